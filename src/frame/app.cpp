@@ -1,0 +1,58 @@
+#include "frame/app.h"
+
+#include "frame/global_state.h"
+#include "frame/settings.h"
+#include "frame/startup.h"
+#include "kit/kit.h"
+#include "kit/sjis.h"
+
+int InitWindow() {
+    if (kit::Init(SJ("ヴァルネスタ")) < 0) return -1;
+    return 0;
+}
+
+int FrameTick() {
+    kit::Present();
+    if (!kit::ProcessMessages()) return 0;
+    if (kit::KeyHeld(kit::Key::Escape)) {
+        // Escape always takes a screenshot and then ends through the normal exit.
+        kit::SaveScreenPng(kScreenshotPath);
+        return 0;
+    }
+    if (Global().app_request == kRequestQuit) return 0;
+    kit::ClearScreen();
+    return 1;
+}
+
+int GameLoop::Start() {
+    if (InitWindow() < 0) return -1;
+    if (StartupLoad() < 0) {
+        kit::Shutdown();
+        return -1;
+    }
+    manager_ = std::make_unique<SCENEMGR>(SceneId::Title);
+    manager_->Initialize();
+    // The loader's frame is presented before the first update.
+    return FrameTick();
+}
+
+int GameLoop::Frame() {
+    manager_->Update();
+    manager_->Draw();
+    return FrameTick();
+}
+
+void GameLoop::Finish() {
+    WriteSettings();
+    kit::Shutdown();
+    manager_.reset();
+}
+
+int RunGame() {
+    GameLoop loop;
+    int running = loop.Start();
+    if (running < 0) return -1;
+    while (running == 1) running = loop.Frame();
+    loop.Finish();
+    return 0;
+}

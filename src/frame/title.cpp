@@ -1,0 +1,5 @@
+#include "frame/title.h"
+
+void TITLE::Initialize() {}
+void TITLE::UpdateScene() {}
+void TITLE::DrawScene() {}

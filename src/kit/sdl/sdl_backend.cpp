@@ -1,0 +1,386 @@
+#include "kit/sdl/sdl_backend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "kit/sdl/sdl_impl.h"
+#include "kit/sjis.h"
+
+namespace kit {
+
+SDL_Color ToSdlColor(Color color, int alpha) {
+    return SDL_Color{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                     static_cast<Uint8>(color), static_cast<Uint8>(std::clamp(alpha, 0, 255))};
+}
+
+void SetDrawColor(SDL_Renderer* r, Color color, int alpha) {
+    SDL_Color c = ToSdlColor(color, alpha);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawBlendMode(r, alpha >= 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+SdlBackend::SdlBackend(Mode mode) : impl_(std::make_unique<Impl>()) { impl_->mode = mode; }
+
+SdlBackend::~SdlBackend() { Shutdown(); }
+
+void SdlBackend::Queue(const FrameInput& input) { impl_->scripted.push_back(input); }
+
+int SdlBackend::Init(std::string_view title_sjis, std::string& error) {
+    Impl& m = *impl_;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (m.mode == Mode::Window) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return -1;
+        }
+        m.video_up = true;
+        const std::string title = ToUtf8(title_sjis);
+        m.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    kScreenWidth, kScreenHeight,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m.window) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            Shutdown();
+            return -1;
+        }
+        // Vsync paces the game only when the screen runs at 60 Hz; any other rate would
+        // make every frame-counted animation too fast or too slow, so a timer paces then.
+        SDL_DisplayMode dm;
+        const int display = SDL_GetWindowDisplayIndex(m.window);
+        m.vsync = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &dm) == 0 &&
+                  dm.refresh_rate >= 59 && dm.refresh_rate <= 61;
+        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (m.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+        m.renderer = SDL_CreateRenderer(m.window, -1, flags);
+        if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!m.renderer) {
+            error = std::string("cannot create a renderer: ") + SDL_GetError();
+            Shutdown();
+            return -1;
+        }
+        m.target = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
+        if (!m.target) {
+            error = std::string("cannot create the screen buffer: ") + SDL_GetError();
+            Shutdown();
+            return -1;
+        }
+        SDL_SetRenderTarget(m.renderer, m.target);
+        SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+        SDL_StopTextInput();
+    } else {
+        if (SDL_Init(0) != 0) {
+            error = std::string("cannot start SDL: ") + SDL_GetError();
+            return -1;
+        }
+        m.video_up = true;
+        m.surface = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
+                                                   SDL_PIXELFORMAT_ARGB8888);
+        m.renderer = m.surface ? SDL_CreateSoftwareRenderer(m.surface) : nullptr;
+        if (!m.renderer) {
+            error = std::string("cannot create an offscreen renderer: ") + SDL_GetError();
+            Shutdown();
+            return -1;
+        }
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (TTF_Init() == 0) m.ttf_up = true;
+
+    // A missing sound device is not fatal: the game runs silent.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+            Mix_AllocateChannels(64);
+            m.audio_up = true;
+        } else {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    SetDrawColor(m.renderer, 0, 255);
+    SDL_RenderClear(m.renderer);
+    m.next_frame_ticks = SDL_GetPerformanceCounter();
+    return 0;
+}
+
+void SdlBackend::Impl::ReleaseAll() {
+    for (auto& [k, t] : text_cache) SDL_DestroyTexture(t.texture);
+    text_cache.clear();
+    pictures.clear();
+    for (auto& [h, f] : fonts) {
+        if (f.face) TTF_CloseFont(f.face);
+        if (f.outline) TTF_CloseFont(f.outline);
+    }
+    fonts.clear();
+    if (audio_up) Mix_HaltChannel(-1);
+    for (auto& [h, s] : sounds)
+        if (s.chunk) Mix_FreeChunk(s.chunk);
+    sounds.clear();
+}
+
+void SdlBackend::Shutdown() {
+    Impl& m = *impl_;
+    if (!m.video_up) return;
+    m.ReleaseAll();
+    if (m.audio_up) Mix_CloseAudio();
+    m.audio_up = false;
+    if (m.ttf_up) TTF_Quit();
+    m.ttf_up = false;
+    IMG_Quit();
+    if (m.target) SDL_DestroyTexture(m.target);
+    if (m.renderer) SDL_DestroyRenderer(m.renderer);
+    if (m.surface) SDL_FreeSurface(m.surface);
+    if (m.window) SDL_DestroyWindow(m.window);
+    m.target = nullptr;
+    m.renderer = nullptr;
+    m.surface = nullptr;
+    m.window = nullptr;
+    SDL_Quit();
+    m.video_up = false;
+}
+
+SDL_Rect SdlBackend::Impl::Letterbox() const {
+    int ww = kScreenWidth, wh = kScreenHeight;
+    if (renderer) SDL_GetRendererOutputSize(renderer, &ww, &wh);
+    const double scale = std::min(ww / double(kScreenWidth), wh / double(kScreenHeight));
+    const int w = static_cast<int>(kScreenWidth * scale), h = static_cast<int>(kScreenHeight * scale);
+    return SDL_Rect{(ww - w) / 2, (wh - h) / 2, w, h};
+}
+
+void SdlBackend::Impl::MapToGame(int wx, int wy, int& gx, int& gy) const {
+    // Window coordinates may differ from renderer pixels on high-density screens.
+    int ww = 0, wh = 0, rw = 0, rh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &rw, &rh);
+    const double px = ww > 0 ? wx * double(rw) / ww : wx, py = wh > 0 ? wy * double(rh) / wh : wy;
+    const SDL_Rect box = Letterbox();
+    gx = box.w > 0 ? static_cast<int>((px - box.x) * kScreenWidth / box.w) : wx;
+    gy = box.h > 0 ? static_cast<int>((py - box.y) * kScreenHeight / box.h) : wy;
+    gx = std::clamp(gx, 0, kScreenWidth - 1);
+    gy = std::clamp(gy, 0, kScreenHeight - 1);
+}
+
+void SdlBackend::Present() {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    ++m.frame;
+    if (m.mode == Mode::Offscreen) return;
+    if (m.text_active) m.DrawTextInputField();
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m.renderer);
+    const SDL_Rect box = m.Letterbox();
+    SDL_RenderCopy(m.renderer, m.target, nullptr, &box);
+    SDL_RenderPresent(m.renderer);
+    SDL_SetRenderTarget(m.renderer, m.target);
+    if (!m.vsync) {
+        const std::uint64_t freq = SDL_GetPerformanceFrequency();
+        const std::uint64_t step = freq / 60;
+        std::uint64_t now = SDL_GetPerformanceCounter();
+        m.next_frame_ticks += step;
+        if (m.next_frame_ticks > now) {
+            SDL_Delay(static_cast<Uint32>((m.next_frame_ticks - now) * 1000 / freq));
+            while (SDL_GetPerformanceCounter() < m.next_frame_ticks) {
+            }
+        } else if (now - m.next_frame_ticks > freq / 4) {
+            m.next_frame_ticks = now;  // fell far behind: do not rush to catch up
+        }
+    }
+    m.TrimTextCache();
+}
+
+bool SdlBackend::ProcessMessages() {
+    Impl& m = *impl_;
+    if (!m.renderer) return false;
+    if (m.mode == Mode::Offscreen) {
+        m.scripted_keys.clear();
+        if (!m.scripted.empty()) {
+            FrameInput in = std::move(m.scripted.front());
+            m.scripted.pop_front();
+            m.pointer = {in.x, in.y, in.buttons};
+            m.wheel += in.wheel;
+            m.scripted_keys = in.keys;
+            for (auto& f : in.dropped_files) m.dropped.push_back(f);
+            if (in.close_window) return false;
+        }
+        return true;
+    }
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_MOUSEMOTION: m.MapToGame(e.motion.x, e.motion.y, m.pointer.x, m.pointer.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                const int bit = e.button.button == SDL_BUTTON_LEFT    ? kMouseLeft
+                                : e.button.button == SDL_BUTTON_RIGHT  ? kMouseRight
+                                : e.button.button == SDL_BUTTON_MIDDLE ? kMouseMiddle
+                                                                        : 0;
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    m.pointer.buttons |= bit;
+                else
+                    m.pointer.buttons &= ~bit;
+                m.MapToGame(e.button.x, e.button.y, m.pointer.x, m.pointer.y);
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                int y = e.wheel.y;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+                m.wheel += y;
+                break;
+            }
+            case SDL_DROPFILE:
+                if (e.drop.file) {
+                    m.dropped.emplace_back(e.drop.file);
+                    SDL_free(e.drop.file);
+                }
+                break;
+            case SDL_TEXTINPUT:
+                if (m.text_active) {
+                    const std::string add = ToSjis(e.text.text);
+                    for (size_t i = 0; i < add.size();) {
+                        const size_t n = IsSjisLead(static_cast<unsigned char>(add[i])) ? 2 : 1;
+                        if (static_cast<int>(m.text.size() + n) <= m.text_max) m.text.append(add, i, n);
+                        i += n;
+                    }
+                }
+                break;
+            case SDL_KEYDOWN: {
+                const SDL_Keycode key = e.key.keysym.sym;
+                const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                    const bool full = SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(m.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                } else if (m.text_active) {
+                    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                        m.text_active = false;
+                        m.text_result = TextInputState::Confirmed;
+                        SDL_StopTextInput();
+                    } else if (key == SDLK_ESCAPE) {
+                        m.text_active = false;
+                        m.text_result = TextInputState::Cancelled;
+                        SDL_StopTextInput();
+                    } else if (key == SDLK_BACKSPACE && !m.text.empty()) {
+                        // Remove the last whole character (one or two bytes).
+                        size_t i = 0, last = 0;
+                        while (i < m.text.size()) {
+                            last = i;
+                            i += IsSjisLead(static_cast<unsigned char>(m.text[i])) ? 2 : 1;
+                        }
+                        m.text.erase(last);
+                    }
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+    return open;
+}
+
+void SdlBackend::Clear() {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(m.renderer);
+}
+
+bool SdlBackend::SaveScreenPng(const std::string& path) {
+    Impl& m = *impl_;
+    if (!m.renderer) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                   shot->pitch) == 0;
+    if (ok) {
+        // The picture is opaque whatever alpha the drawing left behind.
+        SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
+        ok = rgb && IMG_SavePNG(rgb, path.c_str()) == 0;
+        if (rgb) SDL_FreeSurface(rgb);
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+Pointer SdlBackend::ReadPointer() { return impl_->pointer; }
+
+int SdlBackend::TakeWheel() {
+    const int w = impl_->wheel;
+    impl_->wheel = 0;
+    return w;
+}
+
+bool SdlBackend::KeyHeld(Key key) {
+    Impl& m = *impl_;
+    if (m.mode == Mode::Offscreen)
+        return std::find(m.scripted_keys.begin(), m.scripted_keys.end(), key) != m.scripted_keys.end();
+    if (m.text_active) return false;  // keys belong to the text field while it is open
+    const Uint8* state = SDL_GetKeyboardState(nullptr);
+    switch (key) {
+        case Key::Escape: return state[SDL_SCANCODE_ESCAPE];
+        case Key::Space: return state[SDL_SCANCODE_SPACE];
+        case Key::Enter: return state[SDL_SCANCODE_RETURN];
+        case Key::Backspace: return state[SDL_SCANCODE_BACKSPACE];
+    }
+    return false;
+}
+
+std::optional<std::string> SdlBackend::TakeDroppedFile() {
+    if (impl_->dropped.empty()) return std::nullopt;
+    std::string f = std::move(impl_->dropped.front());
+    impl_->dropped.pop_front();
+    return f;
+}
+
+void SdlBackend::ShowSystemCursor(bool shown) {
+    if (shown == impl_->cursor_shown || impl_->mode == Mode::Offscreen) return;
+    impl_->cursor_shown = shown;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlBackend::BeginTextInput(int x, int y, int max_chars) {
+    Impl& m = *impl_;
+    m.text_active = true;
+    m.text_x = x;
+    m.text_y = y;
+    m.text_max = max_chars;
+    m.text.clear();
+    m.text_result = TextInputState::Editing;
+    if (m.mode == Mode::Window) SDL_StartTextInput();
+}
+
+TextInputState SdlBackend::PollTextInput(std::string& text_sjis) {
+    Impl& m = *impl_;
+    if (m.text_active) return TextInputState::Editing;
+    const TextInputState r = m.text_result;
+    if (r == TextInputState::Confirmed) text_sjis = m.text;
+    if (r != TextInputState::Editing) m.text_result = TextInputState::Idle;
+    return r;
+}
+
+void SdlBackend::Impl::DrawTextInputField() {
+    // A plain field: white box, the text and a caret, on top of the frame.
+    if (text_font == kNoHandle && !fonts.empty()) text_font = fonts.begin()->first;
+    SetDrawColor(renderer, 0x202040, 255);
+    SDL_Rect box{text_x - 4, text_y - 4, 16 * 17 + 8, 28};
+    SDL_RenderFillRect(renderer, &box);
+    SetDrawColor(renderer, 0xFFFFFF, 255);
+    SDL_RenderDrawRect(renderer, &box);
+    int w = 0, h = 0;
+    if (!text.empty()) {
+        if (SDL_Texture* t = TextTexture(text_font, text, 0xFFFFFF, 0x000000, w, h)) {
+            SDL_Rect dst{text_x, text_y, w, h};
+            SDL_RenderCopy(renderer, t, nullptr, &dst);
+        }
+    }
+    if ((frame / 30) % 2 == 0) {
+        SetDrawColor(renderer, 0xFFFFFF, 255);
+        SDL_RenderDrawLine(renderer, text_x + w + 1, text_y, text_x + w + 1, text_y + 20);
+    }
+}
+
+}  // namespace kit

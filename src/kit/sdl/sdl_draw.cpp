@@ -1,0 +1,229 @@
+// Pictures and shapes of the SDL backend.
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/sdl/sdl_impl.h"
+
+namespace kit {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+SDL_Vertex V(double x, double y, SDL_Color c, double u = 0, double v = 0) {
+    return SDL_Vertex{SDL_FPoint{static_cast<float>(x), static_cast<float>(y)}, c,
+                      SDL_FPoint{static_cast<float>(u), static_cast<float>(v)}};
+}
+
+void Geometry(SDL_Renderer* r, SDL_Texture* t, const std::vector<SDL_Vertex>& v, int alpha,
+              SDL_BlendMode blend = SDL_BLENDMODE_BLEND) {
+    if (v.empty()) return;
+    (void)alpha;
+    SDL_SetRenderDrawBlendMode(r, blend);
+    if (t) SDL_SetTextureBlendMode(t, blend);
+    SDL_RenderGeometry(r, t, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+// A quad as two triangles.
+void Quad(std::vector<SDL_Vertex>& out, SDL_Vertex a, SDL_Vertex b, SDL_Vertex c, SDL_Vertex d) {
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+// Loads a picture into a texture with alpha.
+TexturePtr LoadTexture(SDL_Renderer* r, const std::string& path, int& w, int& h) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return TexturePtr(t, TextureDeleter());
+}
+
+}  // namespace
+
+Handle SdlBackend::LoadPicture(const std::string& path) {
+    Impl& m = *impl_;
+    if (!m.renderer) return kNoHandle;
+    int w = 0, h = 0;
+    TexturePtr t = LoadTexture(m.renderer, path, w, h);
+    if (!t) return kNoHandle;
+    const Handle id = m.next_handle++;
+    m.pictures[id] = {std::move(t), SDL_Rect{0, 0, w, h}};
+    return id;
+}
+
+bool SdlBackend::LoadPictureFrames(const std::string& path, int columns, int rows,
+                                   int frame_width, int frame_height,
+                                   std::vector<Handle>& frames) {
+    Impl& m = *impl_;
+    if (!m.renderer) return false;
+    int w = 0, h = 0;
+    TexturePtr t = LoadTexture(m.renderer, path, w, h);
+    if (!t) return false;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < columns; ++col) {
+            const Handle id = m.next_handle++;
+            m.pictures[id] = {t, SDL_Rect{col * frame_width, row * frame_height, frame_width,
+                                          frame_height}};
+            frames.push_back(id);
+        }
+    return true;
+}
+
+bool SdlBackend::PictureSize(Handle picture, int& width, int& height) {
+    auto it = impl_->pictures.find(picture);
+    if (it == impl_->pictures.end()) return false;
+    width = it->second.source.w;
+    height = it->second.source.h;
+    return true;
+}
+
+void SdlBackend::DeletePicture(Handle picture) { impl_->pictures.erase(picture); }
+
+void SdlBackend::DrawPicture(int x, int y, Handle picture, int alpha) {
+    auto it = impl_->pictures.find(picture);
+    if (it == impl_->pictures.end()) return;
+    const SdlPicture& p = it->second;
+    SDL_SetTextureAlphaMod(p.texture.get(), static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+    SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_Rect dst{x, y, p.source.w, p.source.h};
+    SDL_RenderCopy(impl_->renderer, p.texture.get(), &p.source, &dst);
+}
+
+void SdlBackend::DrawPictureStretched(int x1, int y1, int x2, int y2, Handle picture,
+                                      int alpha) {
+    auto it = impl_->pictures.find(picture);
+    if (it == impl_->pictures.end() || x2 <= x1 || y2 <= y1) return;
+    const SdlPicture& p = it->second;
+    SDL_SetTextureAlphaMod(p.texture.get(), static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+    SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_Rect dst{x1, y1, x2 - x1, y2 - y1};
+    SDL_RenderCopy(impl_->renderer, p.texture.get(), &p.source, &dst);
+}
+
+void SdlBackend::DrawCircleGauge(int cx, int cy, double percent, Handle picture) {
+    auto it = impl_->pictures.find(picture);
+    if (it == impl_->pictures.end() || percent <= 0) return;
+    const SdlPicture& p = it->second;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(p.texture.get(), nullptr, nullptr, &tw, &th);
+    const double hw = p.source.w / 2.0, hh = p.source.h / 2.0;
+    const double u0 = (p.source.x + hw) / tw, v0 = (p.source.y + hh) / th;
+    const SDL_Color white{255, 255, 255, 255};
+    // A fan from the centre, clockwise from straight up; the rim lies outside the picture
+    // so that every pixel inside the swept angle is covered.
+    const double sweep = std::min(percent, 100.0) / 100.0 * 2 * kPi;
+    const int steps = std::max(1, static_cast<int>(sweep / (2 * kPi) * 72));
+    std::vector<SDL_Vertex> v;
+    const double rx = hw * 1.5, ry = hh * 1.5;
+    for (int i = 0; i < steps; ++i) {
+        const double a0 = sweep * i / steps, a1 = sweep * (i + 1) / steps;
+        auto rim = [&](double a) {
+            const double dx = std::sin(a) * rx, dy = -std::cos(a) * ry;
+            return V(cx + dx, cy + dy, white, u0 + dx / tw, v0 + dy / th);
+        };
+        v.push_back(V(cx, cy, white, u0, v0));
+        v.push_back(rim(a0));
+        v.push_back(rim(a1));
+    }
+    // Clip to the picture's own rectangle so neighbouring frames never show.
+    SDL_Rect clip{cx - static_cast<int>(hw), cy - static_cast<int>(hh), p.source.w, p.source.h};
+    SDL_RenderSetClipRect(impl_->renderer, &clip);
+    SDL_SetTextureAlphaMod(p.texture.get(), 255);
+    Geometry(impl_->renderer, p.texture.get(), v, 255);
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+}
+
+void SdlBackend::DrawLine(int x1, int y1, int x2, int y2, Color color, int thickness, int alpha) {
+    SDL_Renderer* r = impl_->renderer;
+    if (!r) return;
+    if (thickness <= 1) {
+        SetDrawColor(r, color, alpha);
+        SDL_RenderDrawLine(r, x1, y1, x2, y2);
+        return;
+    }
+    const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+    if (len == 0) return;
+    const double nx = -dy / len * thickness / 2.0, ny = dx / len * thickness / 2.0;
+    const SDL_Color c = ToSdlColor(color, alpha);
+    std::vector<SDL_Vertex> v;
+    Quad(v, V(x1 + nx, y1 + ny, c), V(x2 + nx, y2 + ny, c), V(x2 - nx, y2 - ny, c),
+         V(x1 - nx, y1 - ny, c));
+    Geometry(r, nullptr, v, alpha);
+}
+
+void SdlBackend::DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled, int alpha) {
+    SDL_Renderer* r = impl_->renderer;
+    if (!r || x2 <= x1 || y2 <= y1) return;
+    SetDrawColor(r, color, alpha);
+    SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
+    if (filled)
+        SDL_RenderFillRect(r, &rect);
+    else
+        SDL_RenderDrawRect(r, &rect);
+}
+
+void SdlBackend::DrawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, Color color,
+                              bool filled, int alpha) {
+    SDL_Renderer* r = impl_->renderer;
+    if (!r) return;
+    if (!filled) {
+        SetDrawColor(r, color, alpha);
+        SDL_RenderDrawLine(r, x1, y1, x2, y2);
+        SDL_RenderDrawLine(r, x2, y2, x3, y3);
+        SDL_RenderDrawLine(r, x3, y3, x1, y1);
+        return;
+    }
+    const SDL_Color c = ToSdlColor(color, alpha);
+    Geometry(r, nullptr, {V(x1, y1, c), V(x2, y2, c), V(x3, y3, c)}, alpha);
+}
+
+void SdlBackend::DrawCircle(int cx, int cy, int radius, Color color, bool filled, int thickness,
+                            int alpha) {
+    SDL_Renderer* r = impl_->renderer;
+    if (!r || radius <= 0) return;
+    const SDL_Color c = ToSdlColor(color, alpha);
+    const int steps = std::clamp(radius * 2, 16, 96);
+    std::vector<SDL_Vertex> v;
+    const double outer = radius + (filled ? 0.0 : thickness / 2.0);
+    const double inner = filled ? 0.0 : std::max(0.0, radius - thickness / 2.0);
+    for (int i = 0; i < steps; ++i) {
+        const double a0 = 2 * kPi * i / steps, a1 = 2 * kPi * (i + 1) / steps;
+        const double c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
+        if (filled) {
+            v.push_back(V(cx, cy, c));
+            v.push_back(V(cx + c0 * outer, cy + s0 * outer, c));
+            v.push_back(V(cx + c1 * outer, cy + s1 * outer, c));
+        } else {
+            Quad(v, V(cx + c0 * inner, cy + s0 * inner, c), V(cx + c0 * outer, cy + s0 * outer, c),
+                 V(cx + c1 * outer, cy + s1 * outer, c), V(cx + c1 * inner, cy + s1 * inner, c));
+        }
+    }
+    Geometry(r, nullptr, v, alpha);
+}
+
+void SdlBackend::DrawBeam(double cx, double cy, double half_length, double half_thickness,
+                          Color color, double angle) {
+    SDL_Renderer* r = impl_->renderer;
+    if (!r || half_length <= 0 || half_thickness <= 0) return;
+    // Screen y grows downwards: the angle is counter-clockwise on screen.
+    const double ax = std::cos(angle), ay = -std::sin(angle);
+    const double nx = -ay, ny = ax;
+    const SDL_Color core = ToSdlColor(color, 255), edge = ToSdlColor(color, 0);
+    auto P = [&](double along, double across, SDL_Color c) {
+        return V(cx + ax * along + nx * across, cy + ay * along + ny * across, c);
+    };
+    std::vector<SDL_Vertex> v;
+    // Two halves, each fading from the bright centre line to a transparent edge.
+    Quad(v, P(-half_length, 0, core), P(half_length, 0, core), P(half_length, half_thickness, edge),
+         P(-half_length, half_thickness, edge));
+    Quad(v, P(-half_length, 0, core), P(half_length, 0, core),
+         P(half_length, -half_thickness, edge), P(-half_length, -half_thickness, edge));
+    Geometry(r, nullptr, v, 255, SDL_BLENDMODE_ADD);
+}
+
+}  // namespace kit

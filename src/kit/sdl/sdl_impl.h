@@ -1,0 +1,111 @@
+// Internal state of the SDL backend, shared by its source files.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "kit/headless_backend.h"
+#include "kit/sdl/sdl_backend.h"
+
+namespace kit {
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using TexturePtr = std::shared_ptr<SDL_Texture>;
+
+struct SdlPicture {
+    TexturePtr texture;  // shared by the frames of one sheet
+    SDL_Rect source{};   // the part of the texture this handle shows
+};
+
+struct SdlFont {
+    TTF_Font* face = nullptr;
+    TTF_Font* outline = nullptr;  // the same face with an outline, for the edge
+    int size = 0;
+    int edge = 1;
+};
+
+struct SdlSound {
+    Mix_Chunk* chunk = nullptr;
+    int buffers = 1;
+    int volume = 255;
+    std::vector<int> channels;  // channels this sound was last started on
+};
+
+struct TextKey {
+    Handle font;
+    Color color;
+    Color edge;
+    std::string text;
+    bool operator==(const TextKey&) const = default;
+};
+struct TextKeyHash {
+    size_t operator()(const TextKey& k) const {
+        return std::hash<std::string>()(k.text) ^ (std::hash<int>()(k.font) << 1) ^
+               (std::hash<std::uint32_t>()(k.color) << 7) ^ (std::hash<std::uint32_t>()(k.edge) << 13);
+    }
+};
+struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    std::uint64_t used = 0;
+};
+
+struct SdlBackend::Impl {
+    Mode mode;
+    bool video_up = false;
+    bool ttf_up = false;
+    bool audio_up = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;    // Window mode: the 800 x 600 picture
+    SDL_Surface* surface = nullptr;   // Offscreen mode: the software renderer's canvas
+    bool vsync = false;
+    std::uint64_t next_frame_ticks = 0;
+    std::uint64_t frame = 0;
+
+    Handle next_handle = 1;
+    std::map<Handle, SdlPicture> pictures;
+    std::map<Handle, SdlFont> fonts;
+    std::map<Handle, SdlSound> sounds;
+    std::vector<std::string> font_files;
+    std::unordered_map<TextKey, CachedText, TextKeyHash> text_cache;
+
+    // Input
+    Pointer pointer;
+    int wheel = 0;
+    std::deque<std::string> dropped;
+    std::deque<FrameInput> scripted;
+    std::vector<Key> scripted_keys;
+    bool cursor_shown = true;
+    bool text_active = false;
+    int text_x = 0, text_y = 0, text_max = 0;
+    std::string text;  // Shift-JIS
+    TextInputState text_result = TextInputState::Idle;
+    Handle text_font = kNoHandle;
+
+    SDL_Rect Letterbox() const;
+    void MapToGame(int wx, int wy, int& gx, int& gy) const;
+    void DrawTextInputField();
+    void ReleaseAll();
+    SDL_Texture* TextTexture(Handle font, std::string_view line_sjis, Color color, Color edge,
+                             int& w, int& h);
+    void TrimTextCache();
+};
+
+void SetDrawColor(SDL_Renderer* r, Color color, int alpha);
+SDL_Color ToSdlColor(Color color, int alpha = 255);
+
+}  // namespace kit
