@@ -61,14 +61,13 @@ TEST(Settings, WriteStoresBothVolumesAndFailsQuietlyWithoutFolder) {
     EXPECT_FALSE(std::filesystem::exists(std::string(kSettingsPath) + ".tmp"));
 }
 
-TEST(Settings, UnwritableFolderLeavesTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+TEST(Settings, FailedWriteLeavesTheOldFileWhole) {
     TempDir dir;
     HeadlessGame game;
     WriteFile(kSettingsPath, "\x01\x02");
-    std::filesystem::permissions("init", std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::owner_exec);
+    // A folder where the new file would be written makes the write fail, as a read-only
+    // or full disk would.
+    std::filesystem::create_directories(std::string(kSettingsPath) + ".tmp");
     WriteSettings();
-    std::filesystem::permissions("init", std::filesystem::perms::owner_all);
     EXPECT_EQ(ReadBytes(kSettingsPath), "\x01\x02");
 }

@@ -2,7 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
 
 #include "kit/sdl/sdl_impl.h"
 #include "kit/sjis.h"
@@ -20,6 +24,35 @@ void SetDrawColor(SDL_Renderer* r, Color color, int alpha) {
     SDL_SetRenderDrawBlendMode(r, alpha >= 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+namespace {
+
+// The system libraries behind SDL (sound servers, ALSA) print their own complaints while
+// probing for devices; the game keeps no log, so they are silenced while the kit starts.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+}  // namespace
+
 SdlBackend::SdlBackend(Mode mode) : impl_(std::make_unique<Impl>()) { impl_->mode = mode; }
 
 SdlBackend::~SdlBackend() { Shutdown(); }
@@ -28,6 +61,7 @@ void SdlBackend::Queue(const FrameInput& input) { impl_->scripted.push_back(inpu
 
 int SdlBackend::Init(std::string_view title_sjis, std::string& error) {
     Impl& m = *impl_;
+    QuietStderr quiet;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (m.mode == Mode::Window) {
@@ -36,6 +70,13 @@ int SdlBackend::Init(std::string_view title_sjis, std::string& error) {
             return -1;
         }
         m.video_up = true;
+        // Without a display SDL falls back to drivers that draw nowhere: no window then.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+            error = "cannot open a window: no display found (is DISPLAY set?)";
+            Shutdown();
+            return -1;
+        }
         const std::string title = ToUtf8(title_sjis);
         m.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     kScreenWidth, kScreenHeight,
@@ -304,6 +345,15 @@ bool SdlBackend::SaveScreenPng(const std::string& path) {
     }
     SDL_FreeSurface(shot);
     return ok;
+}
+
+Color SdlBackend::PixelAt(int x, int y) {
+    Impl& m = *impl_;
+    if (!m.renderer) return 0;
+    Uint32 pixel = 0;
+    SDL_Rect one{x, y, 1, 1};
+    if (SDL_RenderReadPixels(m.renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return 0;
+    return pixel & 0xFFFFFF;
 }
 
 Pointer SdlBackend::ReadPointer() { return impl_->pointer; }

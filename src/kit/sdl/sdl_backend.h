@@ -22,6 +22,8 @@ public:
 
     // Offscreen mode: input to replay, one entry per frame (as the headless backend).
     void Queue(const FrameInput& input);
+    // The colour of a pixel of the 800 x 600 screen, for tests.
+    Color PixelAt(int x, int y);
 
     int Init(std::string_view title_sjis, std::string& error) override;
     void Shutdown() override;

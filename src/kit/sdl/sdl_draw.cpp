@@ -114,28 +114,27 @@ void SdlBackend::DrawCircleGauge(int cx, int cy, double percent, Handle picture)
     const double hw = p.source.w / 2.0, hh = p.source.h / 2.0;
     const double u0 = (p.source.x + hw) / tw, v0 = (p.source.y + hh) / th;
     const SDL_Color white{255, 255, 255, 255};
-    // A fan from the centre, clockwise from straight up; the rim lies outside the picture
-    // so that every pixel inside the swept angle is covered.
+    // A fan from the centre, clockwise from straight up; each rim point lies on the edge of
+    // the frame's own rectangle so texture coordinates never leave the frame.
     const double sweep = std::min(percent, 100.0) / 100.0 * 2 * kPi;
-    const int steps = std::max(1, static_cast<int>(sweep / (2 * kPi) * 72));
+    const int steps = std::max(1, static_cast<int>(sweep / (2 * kPi) * 144));
+    auto rim = [&](double a) {
+        const double sx = std::sin(a), sy = -std::cos(a);
+        const double tx = std::abs(sx) > 1e-9 ? hw / std::abs(sx) : 1e9;
+        const double ty = std::abs(sy) > 1e-9 ? hh / std::abs(sy) : 1e9;
+        const double t = std::min(tx, ty);
+        const double dx = sx * t, dy = sy * t;
+        return V(cx + dx, cy + dy, white, std::clamp(u0 + dx / tw, 0.0, 1.0),
+                 std::clamp(v0 + dy / th, 0.0, 1.0));
+    };
     std::vector<SDL_Vertex> v;
-    const double rx = hw * 1.5, ry = hh * 1.5;
     for (int i = 0; i < steps; ++i) {
-        const double a0 = sweep * i / steps, a1 = sweep * (i + 1) / steps;
-        auto rim = [&](double a) {
-            const double dx = std::sin(a) * rx, dy = -std::cos(a) * ry;
-            return V(cx + dx, cy + dy, white, u0 + dx / tw, v0 + dy / th);
-        };
         v.push_back(V(cx, cy, white, u0, v0));
-        v.push_back(rim(a0));
-        v.push_back(rim(a1));
+        v.push_back(rim(sweep * i / steps));
+        v.push_back(rim(sweep * (i + 1) / steps));
     }
-    // Clip to the picture's own rectangle so neighbouring frames never show.
-    SDL_Rect clip{cx - static_cast<int>(hw), cy - static_cast<int>(hh), p.source.w, p.source.h};
-    SDL_RenderSetClipRect(impl_->renderer, &clip);
     SDL_SetTextureAlphaMod(p.texture.get(), 255);
     Geometry(impl_->renderer, p.texture.get(), v, 255);
-    SDL_RenderSetClipRect(impl_->renderer, nullptr);
 }
 
 void SdlBackend::DrawLine(int x1, int y1, int x2, int y2, Color color, int thickness, int alpha) {

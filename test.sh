@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything, then runs every test headless: once in the
+# normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+
+vq_install_deps
+export SDL_AUDIODRIVER=dummy
+unset DISPLAY WAYLAND_DISPLAY
+
+vq_configure_and_build build
+vq_configure_and_build build-asan -DVQ_SANITIZE=ON -DVQ_BUILD_CONTENT=OFF \
+  -DVQ_GAME_DIR="$PWD/build/game"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+echo "== Tests (sanitizers) =="
+ctest --test-dir build-asan --output-on-failure -j 2
+echo "== Tests =="
+ctest --test-dir build --output-on-failure -j 2
