@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 #include <string>
+#include <utility>
 
 #include "frame/sprite_sheet.h"
 #include "kit/kit.h"
@@ -54,12 +55,14 @@ struct GameAssets {
     SpriteSheet blow_effect, bite_effect, ice_effect, bomb_effect, light_effect;
     std::array<SpriteSheet, 9> alchemy_effects;
 
-    // Widths measured once for centring.
-    std::map<std::string, int> widths;  // Shift-JIS text -> width in its font
+    // Widths measured once for centring, by font size and Shift-JIS text.
+    std::map<std::pair<int, std::string>, int> widths;
 
     kit::Handle Tile(int r, int c) const {
         return window[static_cast<size_t>(r + 1)][static_cast<size_t>(c + 1)].Frame(0);
     }
+    // Measures a text once and keeps its width.
+    void Measure(const std::string& text_sjis, const GameFont& font);
     // Width measured at start-up, or measured now when it was not.
     int Width(const std::string& text_sjis, const GameFont& font);
 };
