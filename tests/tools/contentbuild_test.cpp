@@ -28,15 +28,16 @@ TEST_P(ConvertGood, GivesShiftJisWithCrLf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ConvertGood,
-    testing::Values(
-        GoodCase{"empty", "", ""},
-        GoodCase{"final break kept", "斬撃,0,0,Slash_0\n1,2,10\n", "斬撃,0,0,Slash_0\r\n1,2,10\r\n"},
-        GoodCase{"no final break", "敵の背後を狙え。\n二行目", "敵の背後を狙え。\r\n二行目"},
-        GoodCase{"empty lines survive", "a\n\n\nb\n", "a\r\n\r\n\r\nb\r\n"},
-        GoodCase{"windows line ends", "剣士\r\n槍兵\r\n", "剣士\r\n槍兵\r\n"},
-        GoodCase{"lone CR kept", "a\rb\n", "a\rb\r\n"},
-        GoodCase{"byte order mark dropped", "\xEF\xBB\xBFルナ\n", "ルナ\r\n"},
-        GoodCase{"full-width forms", "ＡＰ＋３　～・―\n", "ＡＰ＋３　～・―\r\n"}));
+    testing::Values(GoodCase{"empty", "", ""},
+                    GoodCase{"final break kept", "斬撃,0,0,Slash_0\n1,2,10\n",
+                             "斬撃,0,0,Slash_0\r\n1,2,10\r\n"},
+                    GoodCase{"no final break", "敵の背後を狙え。\n二行目",
+                             "敵の背後を狙え。\r\n二行目"},
+                    GoodCase{"empty lines survive", "a\n\n\nb\n", "a\r\n\r\n\r\nb\r\n"},
+                    GoodCase{"windows line ends", "剣士\r\n槍兵\r\n", "剣士\r\n槍兵\r\n"},
+                    GoodCase{"lone CR kept", "a\rb\n", "a\rb\r\n"},
+                    GoodCase{"byte order mark dropped", "\xEF\xBB\xBFルナ\n", "ルナ\r\n"},
+                    GoodCase{"full-width forms", "ＡＰ＋３　～・―\n", "ＡＰ＋３　～・―\r\n"}));
 
 TEST(ConvertGoodBytes, WritesCp932CodesNotUtf8) {
     EXPECT_EQ(contentbuild::ConvertText("ルナ,100\n").bytes, "\x83\x8B\x83\x69,100\r\n");

@@ -9,9 +9,9 @@ namespace contentbuild {
 
 struct Conversion {
     bool ok = true;
-    std::string bytes;    // the converted text; only meaningful when ok
-    int bad_line = 0;     // 1-based line of the first text CP932 cannot hold
-    std::string bad_text; // that line, as written in the source (UTF-8)
+    std::string bytes;     // the converted text; only meaningful when ok
+    int bad_line = 0;      // 1-based line of the first text CP932 cannot hold
+    std::string bad_text;  // that line, as written in the source (UTF-8)
 };
 
 // Converts a whole text line by line. Every LF becomes CR LF; a CR that already precedes

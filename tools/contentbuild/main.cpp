@@ -104,7 +104,6 @@ int main(int argc, char** argv) {
         if (written) ++written_count;
     }
 
-    std::cout << "contentbuild: " << sources.size() << " texts, " << written_count
-              << " updated\n";
+    std::cout << "contentbuild: " << sources.size() << " texts, " << written_count << " updated\n";
     return failures == 0 ? 0 : 1;
 }
