@@ -1,12 +1,16 @@
 #include "support/headless_game.h"
 
+#include "base/player_data.h"
 #include "frame/assets.h"
+#include "gamedata/database.h"
 #include "frame/global_state.h"
 #include "kit/sjis.h"
 
 void ResetRunState() {
     ResetGlobalState();
     Assets() = GameAssets{};
+    Db() = GameDatabase{};
+    Player() = PlayerData{};
 }
 
 HeadlessGame::HeadlessGame(std::uint32_t seed) {
