@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "kit/image_header.h"
 #include "kit/sjis.h"
 
 namespace kit {
 namespace {
+
+// The kit hands backends native (UTF-8) paths already.
+std::optional<std::string> ReadNative(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // Length of a PCM WAV file in frames of 1/60 s, or 60 when it cannot be told.
 int WavLengthFrames(const std::string& bytes) {
@@ -80,7 +88,7 @@ bool HeadlessBackend::SaveScreenPng(const std::string& path) {
 }
 
 Handle HeadlessBackend::LoadPicture(const std::string& path) {
-    auto bytes = ReadFile(path);
+    auto bytes = ReadNative(path);
     if (!bytes) return kNoHandle;
     auto size = ReadImageSize(*bytes);
     if (!size) return kNoHandle;
@@ -92,7 +100,7 @@ Handle HeadlessBackend::LoadPicture(const std::string& path) {
 bool HeadlessBackend::LoadPictureFrames(const std::string& path, int columns, int rows,
                                         int frame_width, int frame_height,
                                         std::vector<Handle>& frames) {
-    auto bytes = ReadFile(path);
+    auto bytes = ReadNative(path);
     if (!bytes || !ReadImageSize(*bytes)) return false;
     for (int i = 0; i < columns * rows; ++i) {
         Handle h = NextHandle();
@@ -110,7 +118,9 @@ bool HeadlessBackend::PictureSize(Handle picture, int& width, int& height) {
     return true;
 }
 
-bool HeadlessBackend::RegisterFontFile(const std::string& path) { return FileExists(path); }
+bool HeadlessBackend::RegisterFontFile(const std::string& path) {
+    return ReadNative(path).has_value();
+}
 
 Handle HeadlessBackend::CreateFont(std::string_view, int size, int) {
     Handle h = NextHandle();
@@ -144,7 +154,7 @@ int HeadlessBackend::FontSize(Handle font) {
 }
 
 Handle HeadlessBackend::LoadSound(const std::string& path, int) {
-    auto bytes = ReadFile(path);
+    auto bytes = ReadNative(path);
     if (!bytes || bytes->empty()) return kNoHandle;
     Handle h = NextHandle();
     sounds_[h] = {path, 255, WavLengthFrames(*bytes)};

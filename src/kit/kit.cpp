@@ -9,6 +9,7 @@
 
 #include "kit/backend.h"
 #include "kit/draw_log.h"
+#include "kit/sjis.h"
 
 namespace kit {
 namespace {
@@ -27,6 +28,14 @@ KitState& State() {
 }
 
 Backend* B() { return State().backend.get(); }
+
+// Game code builds paths from its Shift-JIS texts (field types, backgrounds); the file
+// system names files in UTF-8. ASCII paths pass unchanged.
+std::string Native(const std::string& path) {
+    for (unsigned char c : path)
+        if (c >= 0x80) return ToUtf8(path);
+    return path;
+}
 
 void Record(DrawCall call) {
     if (DrawLog* log = State().log) log->Add(std::move(call));
@@ -68,15 +77,17 @@ void ClearScreen() {
     if (DrawLog* log = State().log) log->EndFrame();
 }
 
-bool SaveScreenPng(const std::string& path) { return B() && B()->SaveScreenPng(path); }
+bool SaveScreenPng(const std::string& path) { return B() && B()->SaveScreenPng(Native(path)); }
 
-Handle LoadPicture(const std::string& path) { return B() ? B()->LoadPicture(path) : kNoHandle; }
+Handle LoadPicture(const std::string& path) {
+    return B() ? B()->LoadPicture(Native(path)) : kNoHandle;
+}
 
 bool LoadPictureFrames(const std::string& path, int columns, int rows, int frame_width,
                        int frame_height, std::vector<Handle>& frames) {
     frames.clear();
     if (!B() || columns < 1 || rows < 1) return false;
-    return B()->LoadPictureFrames(path, columns, rows, frame_width, frame_height, frames);
+    return B()->LoadPictureFrames(Native(path), columns, rows, frame_width, frame_height, frames);
 }
 
 bool PictureSize(Handle picture, int& width, int& height) {
@@ -147,7 +158,7 @@ void DrawBeam(double cx, double cy, double half_length, double half_thickness, C
     B()->DrawBeam(cx, cy, half_length, half_thickness, color, angle);
 }
 
-bool RegisterFontFile(const std::string& path) { return B() && B()->RegisterFontFile(path); }
+bool RegisterFontFile(const std::string& path) { return B() && B()->RegisterFontFile(Native(path)); }
 
 Handle CreateFont(std::string_view face_sjis, int size, int thickness) {
     return B() ? B()->CreateFont(face_sjis, size, thickness) : kNoHandle;
@@ -171,7 +182,7 @@ int TextWidth(std::string_view text_sjis, Handle font) {
 int FontSize(Handle font) { return B() ? B()->FontSize(font) : 0; }
 
 Handle LoadSound(const std::string& path, int buffers) {
-    return B() ? B()->LoadSound(path, buffers) : kNoHandle;
+    return B() ? B()->LoadSound(Native(path), buffers) : kNoHandle;
 }
 
 void DeleteSound(Handle sound) {
@@ -210,13 +221,13 @@ TextInputState PollTextInput(std::string& text_sjis) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Native(path), std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool FileExists(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Native(path), std::ios::binary);
     return static_cast<bool>(in);
 }
 

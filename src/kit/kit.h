@@ -10,6 +10,8 @@
 //  - Texts are Shift-JIS (CP932) bytes; a line feed byte starts a new line when drawn.
 //  - Colours are 0xRRGGBB. Alpha is 0..255 (255 opaque).
 //  - Boxes are given as top-left and bottom-right corners; the bottom-right is exclusive.
+//  - Paths are Shift-JIS like every other text; the kit opens the file under its UTF-8
+//    name, so content files keep readable names on disk.
 #pragma once
 
 #include <cstdint>
@@ -125,7 +127,7 @@ Pointer ReadPointer();
 // Wheel notches since the last call; positive when turned away from the player.
 int TakeWheel();
 bool KeyHeld(Key key);
-// The next file dropped on the window, one per call.
+// The next file dropped on the window, one per call (its path in Shift-JIS).
 std::optional<std::string> TakeDroppedFile();
 void ShowSystemCursor(bool shown);
 

@@ -273,7 +273,7 @@ bool SdlBackend::ProcessMessages() {
             }
             case SDL_DROPFILE:
                 if (e.drop.file) {
-                    m.dropped.emplace_back(e.drop.file);
+                    m.dropped.push_back(ToSjis(e.drop.file));
                     SDL_free(e.drop.file);
                 }
                 break;

@@ -48,7 +48,11 @@ std::string FindFontFile(const std::string& face_utf8) {
 }  // namespace
 
 bool SdlBackend::RegisterFontFile(const std::string& path) {
-    if (!FileExists(path)) return false;
+    if (SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb")) {
+        SDL_RWclose(f);
+    } else {
+        return false;
+    }
     impl_->font_files.push_back(path);
     return true;
 }
