@@ -50,7 +50,7 @@ void WriteCleanTree() {
 }
 
 void BreakTree() {
-    WriteStage("data/csv/st/st_0_0_0.csv", "序章,どこか,砂漠,nomusic,3,100",
+    WriteStage("data/csv/st/st_0_0_0.csv", "序章,どこか,砂漠,nomusic,-3,100",
                Field({{1, 0, "sort"},
                       {1, 1, kUnit},
                       {1, 8, "1&0&1&0&0&-1&-1&-1&0&0"},
@@ -64,7 +64,7 @@ void BreakTree() {
     WriteStage("data/csv/st/st_2000.csv", "ex,アロック村,平原,battle1,3,100", Field(crowd, 1, 13));
     WriteStage("data/csv/st/st_1000.csv",
                "アロック村,平原,battle1,3,50,1,5,0,1,0\r\n"
-               "1&0&0&-1&-1&-1&-1&0&0,1&9&0&-1&-1&-1&3&0&0&0",
+               "1&0&0&-1&-1&-1&-1&0&0,1&9&0&-1&-1&-1&3&0&0&0,,1&0&0&-1&-1&-1&-1&0&0&0",
                Field({{2, 8, "enem"}, {3, 8, "enem"}, {2, 0, "enem"}}, 2, 13));
     WriteTable("data/csv/at/at_1.csv",
                AttackTable("炎,9,0,Fire_2", "1,1,1,0,0,0", "12,-1,-1,0", {{18, 3}}));
@@ -96,6 +96,7 @@ TEST_F(ContentCheck, FlagsEveryKindOfFault) {
         {"data/csv/st/st_0_0_0.csv", 1, 2, "\"どこか\" is not a world place"},
         {"data/csv/st/st_0_0_0.csv", 1, 3, "field type \"砂漠\" is not in map.csv"},
         {"data/csv/st/st_0_0_0.csv", 1, 4, "music \"nomusic\" is not in bgm.csv"},
+        {"data/csv/st/st_0_0_0.csv", 1, 5, "negative count"},
         {"data/csv/st/st_0_0_0.csv", 2, 1, "sortie cell on the void field cell (0, 0)"},
         {"data/csv/st/st_0_0_0.csv", 2, 2, "unit on the void field cell (1, 1)"},
         {"data/csv/st/st_0_0_0.csv", 2, 9, "unit cell has 10 numbers, not 11"},
@@ -108,6 +109,7 @@ TEST_F(ContentCheck, FlagsEveryKindOfFault) {
         {"data/csv/st/st_1000.csv", 2, 1, "enemy type has 9 numbers, not 10"},
         {"data/csv/st/st_1000.csv", 2, 2, "job 9 is absent"},
         {"data/csv/st/st_1000.csv", 2, 2, "drop attack 3 is absent"},
+        {"data/csv/st/st_1000.csv", 2, 4, "enemy type is never read", warn},
         {"data/csv/st/st_1000.csv", 1, 7, "up to 5 enemies but 3 spawn cells"},
         {"data/csv/st/st_1000.csv", 3, 1, "spawn cell on the void field cell (0, 0)"},
         {"data/csv/at/at_1.csv", 1, 2, "weapon kind 9 is outside 0 to 5"},

@@ -110,6 +110,7 @@ void CheckStoryStage(CheckContext& c, const std::string& name) {
     const CsvGrid grid = CsvGrid::Read(path);
     if (!grid.Loaded()) return;
     CheckHeaderNames(c, path, grid, 1);
+    if (grid.Number(0, 4) < 0) c.Error(path, 0, 4, "negative count");
     CheckStoryField(c, path, grid);
 }
 
