@@ -37,27 +37,25 @@ void ParseJobRestriction(const std::string& cell, StageDef& stage) {
         stage.restricted_jobs.push_back(ReadNumber(pieces[i]));
 }
 
+// A field mark: obstacle, sortie or spawn cell. Only what, x and y mean anything.
+PlacementEntry Mark(int what, int x, int y) {
+    return {.what = what, .attacks = {0, 0, 0}, .x = x, .y = y};
+}
+
 // One story field cell: nothing, an obstacle, a sortie cell or a unit.
 void ParseStoryCell(const std::string& cell, int x, int y, StageDef& stage) {
     const std::string keyword = Pieces(cell)[0];
     if (keyword == "0" || keyword == "-1") return;
-    PlacementEntry entry;
-    if (keyword == "obj") {
-        entry = {.what = kPlacementObstacle, .attacks = {0, 0, 0}};
-    } else if (keyword == "sort") {
-        entry = {.what = kPlacementSortie, .attacks = {0, 0, 0}};
-    } else {
-        entry = ParseUnitCell(cell);
-        if (entry.side >= 1 && entry.side <= 3)
-            ++stage.side_counts[static_cast<size_t>(entry.side - 1)];
+    if (keyword == "obj" || keyword == "sort") {
+        stage.placements.push_back(
+            Mark(keyword == "obj" ? kPlacementObstacle : kPlacementSortie, x, y));
+        return;
     }
-    entry.x = x;
-    entry.y = y;
-    stage.placements.push_back(entry);
-}
-
-PlacementEntry Mark(int what, int x, int y) {
-    return {.what = what, .attacks = {0, 0, 0}, .x = x, .y = y};
+    PlacementEntry unit = ParseUnitCell(cell);
+    unit.x = x;
+    unit.y = y;
+    if (unit.side >= 1 && unit.side <= 3) ++stage.side_counts[static_cast<size_t>(unit.side - 1)];
+    stage.placements.push_back(unit);
 }
 
 }  // namespace
