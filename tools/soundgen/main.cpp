@@ -1,0 +1,127 @@
+// soundgen: synthesizes every music piece and sound effect of the game.
+//
+//   soundgen <out-dir> [--title-wav <path>] [--stats]
+//
+// Writes <out-dir>/data/audio/se/<name>.wav and <out-dir>/data/audio/bgm/<name>.wav. The
+// title theme ships as MP3, so it goes to --title-wav (default: title.wav in the system
+// temporary folder) for the build to encode. --stats prints length, peak and RMS of each
+// file. Output depends on nothing but this program: every random choice is seeded.
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "effects.h"
+#include "instruments.h"
+#include "music.h"
+#include "score.h"
+#include "wav_writer.h"
+
+namespace fs = std::filesystem;
+using namespace soundgen;
+
+namespace {
+
+// Common loudness of the music, about -17 dBFS RMS, leaving room for the peaks.
+constexpr double kMusicRms = 0.14;
+const char* const kTitle = "title";
+
+struct Written {
+    std::string name;
+    Level level;
+    std::size_t frames = 0;
+};
+
+void Report(const Written& w) {
+    const auto db = [](double v) { return v > 0.0 ? 20.0 * std::log10(v) : -120.0; };
+    std::printf("%-12s %6.2f s  peak %6.1f dB  rms %6.1f dB\n", w.name.c_str(),
+                static_cast<double>(w.frames) / kSampleRate, db(w.level.peak), db(w.level.rms));
+}
+
+// Music is most of the work. Two workers share the pieces: that halves the wall time on
+// the build machine without crowding out a parallel compile. Each piece is independent and
+// seeded on its own, so the files do not depend on which worker rendered them.
+std::vector<Written> WriteMusic(const fs::path& bgm_dir, const fs::path& title_wav) {
+    const std::vector<Piece> pieces = MusicPieces();
+    const Orchestra band;
+    std::vector<Written> written(pieces.size());
+    std::vector<std::exception_ptr> errors(pieces.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < pieces.size(); i = next++) {
+            try {
+                const Piece& piece = pieces[i];
+                Stereo audio = Arrange(piece, band);
+                Master(audio, kMusicRms * piece.level);
+                const fs::path path =
+                    piece.name == kTitle ? title_wav : bgm_dir / (piece.name + ".wav");
+                WriteWav(path, audio.left, &audio.right);
+                written[i] = {piece.name, Measure(audio.left, audio.right), audio.left.size()};
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+    std::vector<std::thread> threads;
+    for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& e : errors) {
+        if (e) std::rethrow_exception(e);
+    }
+    return written;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: soundgen <out-dir> [--title-wav <path>] [--stats]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    fs::path out_dir;
+    fs::path title_wav;
+    bool stats = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--stats") {
+            stats = true;
+        } else if (args[i] == "--title-wav" && i + 1 < args.size()) {
+            title_wav = args[++i];
+        } else if (!args[i].empty() && args[i][0] != '-' && out_dir.empty()) {
+            out_dir = args[i];
+        } else {
+            return Usage();
+        }
+    }
+    if (out_dir.empty()) return Usage();
+
+    try {
+        if (title_wav.empty()) title_wav = fs::temp_directory_path() / "title.wav";
+        const fs::path se_dir = out_dir / "data" / "audio" / "se";
+        const fs::path bgm_dir = out_dir / "data" / "audio" / "bgm";
+        fs::create_directories(se_dir);
+        fs::create_directories(bgm_dir);
+        if (title_wav.has_parent_path()) fs::create_directories(title_wav.parent_path());
+
+        std::vector<Written> written = WriteMusic(bgm_dir, title_wav);
+        for (const Effect& effect : RenderEffects()) {
+            WriteWav(se_dir / (effect.name + ".wav"), effect.samples, nullptr);
+            written.push_back({effect.name, Measure(effect.samples), effect.samples.size()});
+        }
+        if (stats) {
+            for (const Written& w : written) Report(w);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "soundgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
