@@ -73,6 +73,9 @@ struct PlanMarker {
     std::int32_t y = 0;
 };
 
+// Chance in 100 that an enemy type picked n times for a free stage drops its attack.
+int DropChance(int picked);
+
 struct BattleState;
 using EffectRoutine = std::function<void(BattleState&)>;
 using BattleHook = std::function<void(BattleState&)>;

@@ -80,6 +80,8 @@ void ResetForStage(BattleState& b) {
 
 }  // namespace
 
+int DropChance(int picked) { return static_cast<int>(std::floor(9.0 * std::pow(1.62, picked) + 0.5)); }
+
 void BattleState::LoadStage(const StageDef& def) {
     ResetForStage(*this);
     stage = &def;
@@ -176,7 +178,6 @@ void BattleState::LoadFreeStage(const FreeStageDef& def) {
         const int n = picked[static_cast<size_t>(t)];
         const int drop = def.enemy_types[static_cast<size_t>(t)].drop;
         if (drop == -1 || n <= 0) continue;
-        const int chance = static_cast<int>(std::floor(9.0 * std::pow(1.62, n) + 0.5));
-        if (kit::Random(99) < chance) drops[static_cast<size_t>(t)] = TableAttack(drop);
+        if (kit::Random(99) < DropChance(n)) drops[static_cast<size_t>(t)] = TableAttack(drop);
     }
 }
