@@ -1,5 +1,18 @@
 #include "battle/battle_scene.h"
 
-void BATTLE::Initialize() {}
-void BATTLE::UpdateScene() {}
-void BATTLE::DrawScene() {}
+#include "base/player_data.h"
+#include "frame/global_state.h"
+
+BATTLE::BATTLE() : BASESCENE(SceneId::Battle), state_(std::make_unique<BattleState>(Player())) {
+    context_ = state_.get();
+}
+
+BATTLE::~BATTLE() { kit::ShowSystemCursor(true); }
+
+void BATTLE::Initialize() { state_->Initialize(); }
+
+void BATTLE::UpdateScene() { state_->Update(); }
+
+// The field, panels and effects are drawn by the battle display; the animations it runs
+// once per drawn frame advance here until it does.
+void BATTLE::DrawScene() { state_->AnimationStep(); }

@@ -54,12 +54,30 @@ struct BattleUnit {
     std::int32_t slide_y = 0;
     std::int32_t facing = 0;
     std::uint8_t defending = 0;  // roster: 1 = available and not yet placed
+    // Not part of the game's record: a number unique to the unit within one battle
+    // (given at battle start) and a count of the rotations applied to its patterns, so
+    // the computer players can tell when what they remembered about a unit is stale.
+    std::uint32_t uid = 0;
+    std::uint32_t rotations = 0;
 
     bool Empty() const { return id == -1; }
     bool HasJobSpecial(int kind) const { return job_flags[static_cast<size_t>(kind)] != 0; }
+    bool HasSlot(int slot) const {
+        return slot >= 0 && slot < 3 && attacks[static_cast<size_t>(slot)].number != -1;
+    }
     // Empties the slot: id -1 and the attack copies released.
     void Clear() { *this = BattleUnit{}; }
 };
+
+// The battle's 4 x 16 unit slots: [side][slot]. Live units of a side fill slots 0, 1, ...
+using UnitSlots = std::array<std::array<BattleUnit, kSlotsPerSide>, kSides>;
+
+inline bool HasAttackSpecial(const AttackDef& attack, int kind) {
+    return attack.special_flags[static_cast<size_t>(kind)];
+}
+// Level of the first special of the attack whose code lies strictly between 10 k and
+// 10 k + 10, or `none`. Mastery (k 7) and Exhaust (k 6) are read this way.
+int AttackSpecialLevel(const AttackDef& attack, int kind, int none);
 
 // Fills the derived fields from the unit's person, job and attack slot numbers
 // (`person`, `job` and `attacks[i].number` must be set before).
@@ -67,3 +85,10 @@ void BuildUnit(BattleUnit& unit);
 // Turns the unit to a new facing, rotating its move pattern and the range and area
 // patterns of its attacks.
 void SetFacing(BattleUnit& unit, int facing);
+// Rotates one pattern leg by k sixths of a turn clockwise (k taken modulo 6).
+Leg RotateLeg(Leg leg, int k);
+// Largest distance of a pattern offset from the origin (0 for an empty pattern).
+int PatternReach(const CellPattern& pattern);
+// Move reach and attack reaches of a unit; for a party unit the patterns of empty attack
+// slots are dropped as well.
+void ComputeReach(BattleUnit& unit);
