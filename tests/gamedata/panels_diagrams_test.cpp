@@ -36,7 +36,7 @@ std::set<Segment> Edges(int px, int py) {
 PatternCell Cell(int column, int row) { return {{column, 0}, {0, row}}; }
 
 class Diagrams : public PanelTest {
-protected:
+  protected:
     // The centres of the filled hexagons of a colour (each is six triangles from it).
     std::vector<std::pair<int, int>> FilledCentres(kit::Color color) {
         std::vector<std::pair<int, int>> out;
@@ -84,8 +84,8 @@ TEST_F(Diagrams, MoveDiagramDrawsEachGridEdgeOnce) {
     DrawMoveDiagram(x, y, moves);
 
     EXPECT_EQ(FilledCentres(0xFFFF00), (std::vector<std::pair<int, int>>{{cx, cy}}));
-    EXPECT_EQ(FilledCentres(0x007F7F), (std::vector<std::pair<int, int>>{
-                                           {cx, cy - 16}, {cx - 15, cy + 8}, {cx + 60, cy}}));
+    EXPECT_EQ(FilledCentres(0x007F7F),
+              (std::vector<std::pair<int, int>>{{cx, cy - 16}, {cx - 15, cy + 8}, {cx + 60, cy}}));
     EXPECT_EQ(Lines(0xFFFFFF).size(), 3u * 6);
 
     // Cells by column: 0, +-2 at half rows -6..6; +-1 at -5..5; +-3 at -3..3; +-4 at 0.

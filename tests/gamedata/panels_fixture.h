@@ -15,7 +15,7 @@
 #include "support/temp_dir.h"
 
 class PanelTest : public ::testing::Test {
-protected:
+  protected:
     using Kind = kit::DrawCall::Kind;
 
     PanelTest() {

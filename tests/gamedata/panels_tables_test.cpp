@@ -18,7 +18,7 @@ constexpr kit::Color kWhite = 0xFFFFFF, kBlue = 0x00BFFF, kCyan = 0x00FFFF, kPin
 using Cell = std::tuple<int, int, const char*, kit::Color>;
 
 class ValueTables : public PanelTest {
-protected:
+  protected:
     static constexpr int kX = 513, kY = 30;
 
     void ExpectCells(std::initializer_list<Cell> cells) {
@@ -68,8 +68,13 @@ TEST_F(ValueTables, JobValueTableSignsResistancesAndColoursLevels) {
         EXPECT_TRUE(IconAt(56, 28 + 28 * i, Assets().weapon_icons[size_t(i)])) << i;
     }
     ExpectCells({
-        {-2, 31, "－3", kPink}, {6, 59, "0", kWhite},  {-2, 87, "+2", kBlue},  // zero moves right
-        {90, 31, "0", kWhite},  {90, 59, "3", kBlue},  {90, 87, "-1", kWhite}, {90, 171, "4", kBlue},
+        {-2, 31, "－3", kPink},
+        {6, 59, "0", kWhite},
+        {-2, 87, "+2", kBlue},  // zero moves right
+        {90, 31, "0", kWhite},
+        {90, 59, "3", kBlue},
+        {90, 87, "-1", kWhite},
+        {90, 171, "4", kBlue},
     });
 }
 
@@ -81,8 +86,12 @@ TEST_F(ValueTables, UnitCharacterTableShowsExtraDamageBesideTheJob) {
     EXPECT_TRUE(IconAt(0, 0, Assets().icon_rs));
     EXPECT_TRUE(IconAt(84, 0, Assets().icon_at));
     ExpectCells({
-        {-2, 31, "+1", kBlue},   {6, 59, "0", kWhite},    {-2, 171, "－2", kPink},
-        {82, 31, "－1", kWhite}, {90, 59, "0", kWhite},   {82, 87, "+4", kBlue},
+        {-2, 31, "+1", kBlue},
+        {6, 59, "0", kWhite},
+        {-2, 171, "－2", kPink},
+        {82, 31, "－1", kWhite},
+        {90, 59, "0", kWhite},
+        {82, 87, "+4", kBlue},
     });
     ExpectJobPictures();
 }
@@ -104,8 +113,11 @@ TEST_F(ValueTables, EquipTable) {
     EXPECT_TRUE(IconAt(28, 28, Assets().weapon_icons[0]));
     EXPECT_TRUE(IconAt(28, 168, Assets().weapon_icons[5]));
     ExpectCells({
-        {6, 31, "0", kWhite},   {6, 59, "1", kBlue},
-        {54, 31, "－2", kPink}, {62, 59, "0", kWhite}, {54, 87, "+5", kBlue},
+        {6, 31, "0", kWhite},
+        {6, 59, "1", kBlue},
+        {54, 31, "－2", kPink},
+        {62, 59, "0", kWhite},
+        {54, 87, "+5", kBlue},
     });
 }
 
@@ -121,9 +133,15 @@ TEST_F(ValueTables, JobStatusPanel) {
     job.specials = {0, -1, -1};
     DrawJobStatusPanel(kX, kY, job);
     ExpectCells({
-        {0, 0, "◇基本情報", kWhite},  {0, 60, "ＡＰ＋4", kWhite}, {41, 20, "30", kCyan},
-        {41, 40, "7", kWhite},         {0, 100, "◇消費ＡＰ", kWhite}, {49, 120, "2", kCyan},
-        {49, 140, "1", kWhite},        {0, 180, "◇特殊能力", kWhite}, {0, 200, "・壁", kCyan},
+        {0, 0, "◇基本情報", kWhite},
+        {0, 60, "ＡＰ＋4", kWhite},
+        {41, 20, "30", kCyan},
+        {41, 40, "7", kWhite},
+        {0, 100, "◇消費ＡＰ", kWhite},
+        {49, 120, "2", kCyan},
+        {49, 140, "1", kWhite},
+        {0, 180, "◇特殊能力", kWhite},
+        {0, 200, "・壁", kCyan},
         {0, 220, "・――――", kGrey},
     });
 }

@@ -44,7 +44,7 @@ BattleUnit Unit() {
 }
 
 class UnitStatusPanel : public PanelTest {
-protected:
+  protected:
     static constexpr int kX = 222, kY = 370;
 };
 
@@ -133,7 +133,7 @@ TEST_F(UnitStatusPanel, AttackSlotsWithIconsCentredOnTheFont) {
 }
 
 class AttackPanel : public PanelTest {
-protected:
+  protected:
     static constexpr int kX = 40, kY = 60;
 };
 
@@ -144,10 +144,9 @@ TEST_F(AttackPanel, PowerBonusIsTheExtraDamageTimesTheMasteryLevel) {
         const char* power;
     };
     const Case cases[] = {
-        {{72, -1, -1}, 3, "12＋6"},  // kind 7 level 2
-        {{70, -1, -1}, 3, "12＋3"},  // level 0: the extra damage once
-        {{-1, -1, -1}, 3, "12＋3"},
-        {{61, 73, -1}, 3, "12＋9"},  // the mastery need not come first
+        {{72, -1, -1}, 3, "12＋6"},                              // kind 7 level 2
+        {{70, -1, -1}, 3, "12＋3"},                              // level 0: the extra damage once
+        {{-1, -1, -1}, 3, "12＋3"}, {{61, 73, -1}, 3, "12＋9"},  // the mastery need not come first
         {{72, -1, -1}, 0, "12＋0"},
     };
     for (const Case& c : cases) {
@@ -171,9 +170,9 @@ TEST_F(AttackPanel, WithoutAUnitEverythingIsPlain) {
     EXPECT_TRUE(PictureAt(kX, kY, Assets().weapon_icons[2].Frame(0)));
     EXPECT_TRUE(PictureAt(kX + 28, kY, Assets().attribute_icons[4].Frame(0)));
     const std::tuple<int, int, const char*, kit::Color> texts[] = {
-        {0, 28, "一閃", kWhite},       {0, 48, "Ｌｖ：2", kWhite},  {61, 48, "重量：3", kWhite},
-        {0, 68, "威力：", kWhite},     {49, 68, "12", kCyan},       {0, 88, "足止：", kWhite},
-        {49, 88, "1", kWhite},         {0, 108, "消費：", kWhite},  {49, 108, "4", kWhite},
+        {0, 28, "一閃", kWhite},       {0, 48, "Ｌｖ：2", kWhite}, {61, 48, "重量：3", kWhite},
+        {0, 68, "威力：", kWhite},     {49, 68, "12", kCyan},      {0, 88, "足止：", kWhite},
+        {49, 88, "1", kWhite},         {0, 108, "消費：", kWhite}, {49, 108, "4", kWhite},
         {0, 128, "◇特殊能力", kWhite}, {0, 148, "・消耗3", kCyan}, {0, 168, "・――――", kGrey},
     };
     for (auto [dx, dy, text, color] : texts) {

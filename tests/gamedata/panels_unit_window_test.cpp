@@ -7,9 +7,9 @@
 
 namespace {
 
-class UnitWindow : public PanelTest {
-protected:
-    UnitWindow() {
+class UnitWindowPanel : public PanelTest {
+  protected:
+    UnitWindowPanel() {
         AttackDef& a = Db().attacks[7];
         a.number = 7;
         a.name = kit::ToSjis("一閃");
@@ -23,7 +23,7 @@ protected:
     BattleUnit unit_;
 };
 
-TEST_F(UnitWindow, EachViewChoosesItsPanel) {
+TEST_F(UnitWindowPanel, EachViewChoosesItsPanel) {
     const kit::Handle at = Assets().icon_at.Frame(0), lv = Assets().icon_lv.Frame(0);
     struct Case {
         int view;
@@ -38,7 +38,7 @@ TEST_F(UnitWindow, EachViewChoosesItsPanel) {
     };
     for (const Case& c : cases) {
         ClearLog();
-        DrawUnitWindow(unit_, c.view);
+        UnitWindow(unit_, c.view);
         SCOPED_TRACE(testing::Message() << "view " << c.view);
         // Always: name and job, the status panel and the equipment weight.
         EXPECT_EQ(TextAt(20, 562), "リオ/槍兵");
@@ -51,31 +51,31 @@ TEST_F(UnitWindow, EachViewChoosesItsPanel) {
     }
 }
 
-TEST_F(UnitWindow, WeightAtTheLimitIsPink) {
+TEST_F(UnitWindowPanel, WeightAtTheLimitIsPink) {
     for (auto [weight, color] : {std::pair{4, 0x00BFFFu}, std::pair{10, 0xFF99FFu}}) {
         ClearLog();
         unit_.equipped_weight = weight;
-        DrawUnitWindow(unit_, kUnitViewCharacter);
+        UnitWindow(unit_, kUnitViewCharacter);
         EXPECT_EQ(ColorAt(710, 562), color) << "weight " << weight;
     }
 }
 
-TEST_F(UnitWindow, FaceOnItsBackgroundOnlyWhenTheCharacterHasOne) {
+TEST_F(UnitWindowPanel, FaceOnItsBackgroundOnlyWhenTheCharacterHasOne) {
     const kit::Handle back = Assets().face_back.Frame(0);
-    DrawUnitWindow(unit_, kUnitViewJob);
+    UnitWindow(unit_, kUnitViewJob);
     EXPECT_FALSE(PictureAt(22, 367, back));
 
     ClearLog();
     WriteFile("face.png", kit::EncodeSolidPng(192, 192, 0xC0A080));
     unit_.face = kit::LoadPicture("face.png");
-    DrawUnitWindow(unit_, kUnitViewJob);
+    UnitWindow(unit_, kUnitViewJob);
     EXPECT_TRUE(PictureAt(22, 367, back));
     EXPECT_TRUE(PictureAt(22, 367, unit_.face));
 }
 
-TEST_F(UnitWindow, EmptyMemberDrawsNothing) {
+TEST_F(UnitWindowPanel, EmptyMemberDrawsNothing) {
     unit_.id = -1;
-    for (int view = 0; view < 3; ++view) DrawUnitWindow(unit_, view);
+    for (int view = 0; view < 3; ++view) UnitWindow(unit_, view);
     EXPECT_TRUE(Calls().empty());
 }
 

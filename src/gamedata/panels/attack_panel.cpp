@@ -28,8 +28,7 @@ void DrawAttackPanel(int x, int y, const AttackDef& attack, const BattleUnit* un
     Text(x, y + 88, SJ("足止："), kWhite);
     Text(x, y + 108, SJ("消費："), kWhite);
     if (unit) {
-        Text(x + 49, y + 68, Format(SJ("%d＋%d"), attack.power, AttackBonus(attack, *unit)),
-             kCyan);
+        Text(x + 49, y + 68, Format(SJ("%d＋%d"), attack.power, AttackBonus(attack, *unit)), kCyan);
     } else {
         Text(x + 49, y + 68, Format(SJ("%d"), attack.power), kCyan);
     }

@@ -21,8 +21,8 @@ constexpr Arrowhead kArrowheads[6] = {
 };
 
 void Fill(const Point (&t)[3], int px, int py, kit::Color color) {
-    kit::DrawTriangle(px + t[0].x, py + t[0].y, px + t[1].x, py + t[1].y, px + t[2].x,
-                      py + t[2].y, color, true);
+    kit::DrawTriangle(px + t[0].x, py + t[0].y, px + t[1].x, py + t[1].y, px + t[2].x, py + t[2].y,
+                      color, true);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 
 namespace panel {
 
-constexpr kit::Color kWhite = 0xFFFFFF;    // labels, neutral values
-constexpr kit::Color kBlue = 0x00BFFF;     // positive or affordable values
-constexpr kit::Color kCyan = 0x00FFFF;     // highlighted values, special-ability labels
-constexpr kit::Color kPink = 0xFF99FF;     // negative or unaffordable values
-constexpr kit::Color kGreen = 0x00FF99;    // the selected attack slot
-constexpr kit::Color kGold = 0xFFD700;     // HP between a quarter and a half
-constexpr kit::Color kGrey = 0x7F7F7F;     // empty slots
+constexpr kit::Color kWhite = 0xFFFFFF;  // labels, neutral values
+constexpr kit::Color kBlue = 0x00BFFF;   // positive or affordable values
+constexpr kit::Color kCyan = 0x00FFFF;   // highlighted values, special-ability labels
+constexpr kit::Color kPink = 0xFF99FF;   // negative or unaffordable values
+constexpr kit::Color kGreen = 0x00FF99;  // the selected attack slot
+constexpr kit::Color kGold = 0xFFD700;   // HP between a quarter and a half
+constexpr kit::Color kGrey = 0x7F7F7F;   // empty slots
 
 // Draws a Shift-JIS text in the panels' font (the medium one).
 void Text(int x, int y, std::string_view text_sjis, kit::Color color);

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr int kCellSize = 10;
-constexpr int kColumnStep = 15;   // 1.5 x the cell size
-constexpr int kHalfRowStep = 8;   // the half height of a cell of size 10
+constexpr int kColumnStep = 15;  // 1.5 x the cell size
+constexpr int kHalfRowStep = 8;  // the half height of a cell of size 10
 constexpr kit::Color kOrigin = 0xFFFF00;
 constexpr kit::Color kTarget = 0xDF3F3F;
 constexpr kit::Color kGrid = 0x7FFF7F;

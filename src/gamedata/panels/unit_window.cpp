@@ -10,7 +10,7 @@
 
 using namespace panel;
 
-void DrawUnitWindow(const BattleUnit& unit, int view) {
+void UnitWindow(const BattleUnit& unit, int view) {
     if (unit.Empty()) return;
     DrawWindowFrame(20, 365, 196, 196);
     if (unit.face != 0 && unit.face != kit::kNoHandle) {
@@ -20,10 +20,17 @@ void DrawUnitWindow(const BattleUnit& unit, int view) {
     Text(20, 562, unit.name + "/" + unit.job_name, kWhite);
     DrawUnitStatusPanel(222, 370, unit);
     switch (view) {
-        case kUnitViewCharacter: DrawUnitCharacterTable(513, 365, unit); break;
-        case kUnitViewAttack: DrawUnitAttackPanel(503, 365, unit); break;
-        case kUnitViewJob: DrawUnitJobTable(513, 365, unit); break;
-        default: break;
+        case kUnitViewCharacter:
+            DrawUnitCharacterTable(513, 365, unit);
+            break;
+        case kUnitViewAttack:
+            DrawUnitAttackPanel(503, 365, unit);
+            break;
+        case kUnitViewJob:
+            DrawUnitJobTable(513, 365, unit);
+            break;
+        default:
+            break;
     }
     Text(628, 562, SJ("装備重量："), kWhite);
     const bool full = unit.equipped_weight == unit.weight_capacity;

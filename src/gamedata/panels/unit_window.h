@@ -12,4 +12,4 @@ enum UnitView : int {
 
 // Face, name and job, the status panel, the view's table and the equipment weight. An
 // empty member draws nothing.
-void DrawUnitWindow(const BattleUnit& unit, int view);
+void UnitWindow(const BattleUnit& unit, int view);
