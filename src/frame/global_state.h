@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "frame/mouse.h"
 #include "frame/scene_id.h"
@@ -25,6 +26,7 @@ using TriggerHandler = std::function<bool(const TextList& arguments, BattleState
 struct EndRollState {
     double scroll = 0;
     std::int32_t frame = 0;  // 0 = not started
+    std::vector<std::string> names;  // the credits, read when the roll starts
 };
 
 struct GlobalState {

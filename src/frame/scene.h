@@ -8,7 +8,7 @@
 
 #include "frame/scene_id.h"
 
-struct BattleState;
+class ScriptBattleView;
 
 // Everything that is updated and drawn once per frame.
 class TASK {
@@ -47,8 +47,9 @@ protected:
     virtual void DrawScene() = 0;
     virtual void DrawLast() {}
 
-    // Only the battle scene sets it, to its battle state.
-    BattleState* context_ = nullptr;
+    // Only the battle scene sets it, to its battle state (which the script engine sees
+    // through this narrow view).
+    ScriptBattleView* context_ = nullptr;
 
 private:
     SceneId id_;
