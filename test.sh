@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, then runs every test headless: once in the
-# normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer; then runs
+# each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -12,6 +13,8 @@ unset DISPLAY WAYLAND_DISPLAY
 vq_configure_and_build build
 vq_configure_and_build build-asan -DVQ_SANITIZE=ON -DVQ_BUILD_CONTENT=OFF \
   -DVQ_GAME_DIR="$PWD/build/game"
+vq_configure_and_build build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DVQ_FUZZ=ON -DVQ_BUILD_CONTENT=OFF
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -19,3 +22,5 @@ echo "== Tests (sanitizers) =="
 ctest --test-dir build-asan --output-on-failure -j 2
 echo "== Tests =="
 ctest --test-dir build --output-on-failure -j 2
+echo "== Fuzzing =="
+scripts/fuzz.sh 30
