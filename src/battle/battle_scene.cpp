@@ -4,7 +4,8 @@
 #include "frame/global_state.h"
 
 BATTLE::BATTLE() : BASESCENE(SceneId::Battle), state_(std::make_unique<BattleState>(Player())) {
-    context_ = state_.get();
+    view_ = std::make_unique<BattleScriptView>(*state_);
+    context_ = view_.get();
 }
 
 BATTLE::~BATTLE() { kit::ShowSystemCursor(true); }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "battle/battle_script_view.h"
 #include "battle/battle_state.h"
 #include "frame/scene.h"
 
@@ -20,4 +21,5 @@ protected:
 
 private:
     std::unique_ptr<BattleState> state_;
+    std::unique_ptr<BattleScriptView> view_;
 };
