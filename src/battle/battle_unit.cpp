@@ -13,13 +13,19 @@ Leg TurnLeg(Leg leg, int sixths) {
     const int dx = leg.column, dy = leg.row;
     Leg out = leg;
     if (r == 1) {
-        if (dx == dy) out = {0, 2 * dx};
-        else if (dx == -dy) out = {dx, dx};
-        else if (dx == 0 && dy % 2 == 0) out = {-dy / 2, dy / 2};
+        if (dx == dy)
+            out = {0, 2 * dx};
+        else if (dx == -dy)
+            out = {dx, dx};
+        else if (dx == 0 && dy % 2 == 0)
+            out = {-dy / 2, dy / 2};
     } else if (r == 2) {
-        if (dx == dy) out = {-dx, dx};
-        else if (dx == -dy) out = {0, 2 * dx};
-        else if (dx == 0 && dy % 2 == 0) out = {-dy / 2, -dy / 2};
+        if (dx == dy)
+            out = {-dx, dx};
+        else if (dx == -dy)
+            out = {0, 2 * dx};
+        else if (dx == 0 && dy % 2 == 0)
+            out = {-dy / 2, -dy / 2};
     }
     return {s * out.column, s * out.row};
 }
