@@ -44,7 +44,8 @@ std::string N(int n) { return std::to_string(n); }
 // data all fall inside these.
 void WriteContent() {
     for (int n = 0; n <= 7; ++n)
-        Write("data/csv/ps/ps_" + N(n) + ".csv", "P" + N(n) + "," + N(n * 3) + ",2\r\n1,2,3,4,5,6\r\n0");
+        Write("data/csv/ps/ps_" + N(n) + ".csv",
+              "P" + N(n) + "," + N(n * 3) + ",2\r\n1,2,3,4,5,6\r\n0");
     for (int n : {0, 1, 2, 3, 4, 5, 149})
         Write("data/csv/jb/jb_" + N(n) + ".csv",
               "J," + N(20 + n) + ",8,4,2,1,12\r\n" + (n == 2 ? "0,32,-1,100" : "-1,-1,-1,100") +

@@ -47,8 +47,8 @@ SaveStamp StampOf(const std::tm& time) {
 
 std::string LabelOf(const SaveStamp& s) {
     char text[32];
-    std::snprintf(text, sizeof text, "%d/%02d/%02d %02d:%02d:%02d", s.year + 1900, s.month,
-                  s.day, s.hour, s.minute, s.second);
+    std::snprintf(text, sizeof text, "%d/%02d/%02d %02d:%02d:%02d", s.year + 1900, s.month, s.day,
+                  s.hour, s.minute, s.second);
     return text;
 }
 

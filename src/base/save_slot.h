@@ -20,8 +20,8 @@ enum PartyField : int {
     kRecordHpBonus = 1,
     kRecordDefence = 2,
     kRecordJob = 3,
-    kRecordAttack0 = 4,       // 4, 5, 6: equipped attack indexes, -1 = empty
-    kRecordExtraDamage = 7,   // 7 .. 12: extra damage by weapon kind
+    kRecordAttack0 = 4,      // 4, 5, 6: equipped attack indexes, -1 = empty
+    kRecordExtraDamage = 7,  // 7 .. 12: extra damage by weapon kind
 };
 
 // The label of a slot that holds no data (Shift-JIS).

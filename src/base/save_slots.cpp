@@ -28,8 +28,7 @@ void CaptureMember(const BattleUnit& member, PartyRecord& r) {
     r[kRecordDefence] = person ? person->defence : 0;
     r[kRecordJob] = member.job ? member.job->number : -1;
     for (size_t j = 0; j < 3; ++j) r[kRecordAttack0 + j] = member.attacks[j].number;
-    for (size_t w = 0; w < kWeaponKinds; ++w)
-        r[kRecordExtraDamage + w] = member.weapon_bonus[w];
+    for (size_t w = 0; w < kWeaponKinds; ++w) r[kRecordExtraDamage + w] = member.weapon_bonus[w];
 }
 
 // Rebuilds one party member from its saved record. A record naming a character or job

@@ -33,8 +33,8 @@ TEST(PlayerLists, SortAttacksByWeaponKindThenId) {
     const AttackDef spear2 = MakeAttack(2, 1), magic0 = MakeAttack(0, 5);
     std::array<const AttackDef*, 6> slots{&magic0, nullptr, &sword9, &spear2, &sword1, nullptr};
     SortAttackSlots(slots);
-    EXPECT_EQ(slots, (std::array<const AttackDef*, 6>{&sword1, &sword9, &spear2, &magic0,
-                                                      nullptr, nullptr}));
+    EXPECT_EQ(slots, (std::array<const AttackDef*, 6>{&sword1, &sword9, &spear2, &magic0, nullptr,
+                                                      nullptr}));
 }
 
 TEST(PlayerLists, AddTakesTheFirstEmptySlotAndCounts) {

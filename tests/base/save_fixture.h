@@ -37,14 +37,18 @@ class SaveTest : public ::testing::Test {
                        {"P" + std::to_string(n) + "," + std::to_string(10 + n) + ",2",
                         "1,2,3,4,5,6", "0"});
         for (int n = 0; n <= 2; ++n)
-            WriteTable("data/csv/jb/jb_" + std::to_string(n) + ".csv",
-                       JobTable("J" + std::to_string(n) + "," + std::to_string(30 + n) +
-                                    ",8,4,2,1,20",
-                                "-1,-1,-1,100", "3,3,3,3,3,3,0,-1", "0,0,0,0,0,0"));
-        WriteTable("data/csv/at/at_0.csv", AttackTable("A0,2,2,Crash", "1,3,10,3,1,0", "-1,-1,-1,50"));
-        WriteTable("data/csv/at/at_1.csv", AttackTable("A1,0,0,Slash", "1,2,10,3,1,0", "-1,-1,-1,50"));
-        WriteTable("data/csv/at/at_2.csv", AttackTable("A2,0,0,Slash", "1,4,10,3,1,0", "-1,-1,-1,50"));
-        WriteTable("data/csv/at/at_5.csv", AttackTable("A5,1,1,Thrust", "1,5,10,3,1,0", "-1,-1,-1,50"));
+            WriteTable(
+                "data/csv/jb/jb_" + std::to_string(n) + ".csv",
+                JobTable("J" + std::to_string(n) + "," + std::to_string(30 + n) + ",8,4,2,1,20",
+                         "-1,-1,-1,100", "3,3,3,3,3,3,0,-1", "0,0,0,0,0,0"));
+        WriteTable("data/csv/at/at_0.csv",
+                   AttackTable("A0,2,2,Crash", "1,3,10,3,1,0", "-1,-1,-1,50"));
+        WriteTable("data/csv/at/at_1.csv",
+                   AttackTable("A1,0,0,Slash", "1,2,10,3,1,0", "-1,-1,-1,50"));
+        WriteTable("data/csv/at/at_2.csv",
+                   AttackTable("A2,0,0,Slash", "1,4,10,3,1,0", "-1,-1,-1,50"));
+        WriteTable("data/csv/at/at_5.csv",
+                   AttackTable("A5,1,1,Thrust", "1,5,10,3,1,0", "-1,-1,-1,50"));
         WriteTable("data/csv/wr/world.csv", {"A,1,1", "B,2,2", "C,3,3", "D,4,4"});
         Db().LoadAll();
         Saves().clock = FixedTime;

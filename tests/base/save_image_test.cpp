@@ -1,11 +1,12 @@
 // The save file's bytes: header, masked little-endian integers, interleaved pairs,
 // padding, the time-stamp label, and what files the game did not write are read as.
+#include "base/save_image.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "base/save_fixture.h"
-#include "base/save_image.h"
 #include "kit/sjis.h"
 
 namespace {
@@ -48,11 +49,10 @@ TEST(SaveImage, LayoutOffsetsMaskAndPadding) {
         size_t offset;
         std::int32_t value;
     };
-    for (const At& at : {At{6, 3}, At{10, 1}, At{14, 0x01020304}, At{18, 7}, At{22, 8},
-                         At{26, -1}, At{18 + 35 * 8 + 4, 9}, At{306, 10}, At{306 + 59 * 8 + 4, 11},
-                         At{786, -1}, At{786 + 149 * 4, 1}, At{1386, 1}, At{1986, 4},
-                         At{1986 + 12 * 4, 16}, At{1986 + 5 * 52 + 12 * 4, -123}, At{2298, -1},
-                         At{2346, 2019}})
+    for (const At& at : {At{6, 3}, At{10, 1}, At{14, 0x01020304}, At{18, 7}, At{22, 8}, At{26, -1},
+                         At{18 + 35 * 8 + 4, 9}, At{306, 10}, At{306 + 59 * 8 + 4, 11}, At{786, -1},
+                         At{786 + 149 * 4, 1}, At{1386, 1}, At{1986, 4}, At{1986 + 12 * 4, 16},
+                         At{1986 + 5 * 52 + 12 * 4, -123}, At{2298, -1}, At{2346, 2019}})
         EXPECT_EQ(IntAt(image, at.offset), at.value) << at.offset;
     for (size_t i = kSaveDataSize; i < kSaveFileSize; ++i) ASSERT_EQ(image[i], 0) << i;
 }
@@ -124,8 +124,8 @@ TEST(HostileSaveFile, AbsurdNumbersAreHeldToSaneRanges) {
     slot.party[0] = {0, INT_MAX, INT_MIN, 0, -1, -1, -1, INT_MAX, 1, 2, 3, 4, -20000};
     SaveSlot read;
     ASSERT_TRUE(DecodeSaveImage(EncodeSaveImage(slot, {}), read));
-    EXPECT_EQ(read.party[0], (PartyRecord{0, kStatLimit, -kStatLimit, 0, -1, -1, -1, kStatLimit,
-                                          1, 2, 3, 4, -kStatLimit}));
+    EXPECT_EQ(read.party[0], (PartyRecord{0, kStatLimit, -kStatLimit, 0, -1, -1, -1, kStatLimit, 1,
+                                          2, 3, 4, -kStatLimit}));
 }
 
 using HostileSaveSlot = SaveTest;

@@ -181,8 +181,8 @@ TEST_F(SaveSlotsTest, EmptyPartyRecordKeepsTheSlotsOtherValues) {
     SaveSlot file;
     file.party[0] = {-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     const std::string bytes = ImageBytes(file);
-    ASSERT_TRUE(ParseSaveFile(1, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                           bytes.size())));
+    ASSERT_TRUE(ParseSaveFile(
+        1, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
     EXPECT_EQ(slot.party[0], (PartyRecord{-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     // ... and capturing an empty member writes only the first integer.
     slot.party[0][0] = 4;

@@ -20,15 +20,21 @@ struct FaultCase {
 SaveFileOps FailingAt(Step step) {
     SaveFileOps ops = RealSaveFileOps();
     switch (step) {
-        case Step::Folder: ops.make_folder = [](const std::string&) { return false; }; break;
-        case Step::Open: ops.open = [](const std::string&) -> std::FILE* { return nullptr; }; break;
+        case Step::Folder:
+            ops.make_folder = [](const std::string&) { return false; };
+            break;
+        case Step::Open:
+            ops.open = [](const std::string&) -> std::FILE* { return nullptr; };
+            break;
         case Step::Write:
             ops.write = [real = ops.write](std::FILE* f, std::span<const std::uint8_t> bytes) {
                 real(f, bytes.first(bytes.size() / 2));
                 return false;
             };
             break;
-        case Step::Flush: ops.flush = [](std::FILE*) { return false; }; break;
+        case Step::Flush:
+            ops.flush = [](std::FILE*) { return false; };
+            break;
         case Step::Close:
             ops.close = [real = ops.close](std::FILE* f) {
                 real(f);
@@ -74,14 +80,12 @@ TEST_P(SaveWrite, FailedWriteKeepsTheOldFileAndTheNewSlot) {
     EXPECT_EQ(read.money, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, SaveWrite,
-                         ::testing::Values(FaultCase{"Folder", Step::Folder},
-                                           FaultCase{"Open", Step::Open},
-                                           FaultCase{"Write", Step::Write},
-                                           FaultCase{"Flush", Step::Flush},
-                                           FaultCase{"Close", Step::Close},
-                                           FaultCase{"Rename", Step::Rename}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, SaveWrite,
+    ::testing::Values(FaultCase{"Folder", Step::Folder}, FaultCase{"Open", Step::Open},
+                      FaultCase{"Write", Step::Write}, FaultCase{"Flush", Step::Flush},
+                      FaultCase{"Close", Step::Close}, FaultCase{"Rename", Step::Rename}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 using SaveFolder = SaveTest;
 

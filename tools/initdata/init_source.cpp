@@ -1,8 +1,8 @@
 #include "initdata/init_source.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -44,8 +44,8 @@ bool ParseStamp(const std::string& text, SaveStamp& stamp) {
     char tail;
     if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
         return false;
-    if (y < 1900 || y > 2155 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 ||
-        mi < 0 || mi > 59 || s < 0 || s > 59)
+    if (y < 1900 || y > 2155 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 ||
+        mi > 59 || s < 0 || s > 59)
         return false;
     stamp = {static_cast<std::uint8_t>(y - 1900), static_cast<std::uint8_t>(mo),
              static_cast<std::uint8_t>(d),        static_cast<std::uint8_t>(h),

@@ -26,8 +26,10 @@ namespace {
 
 // Reports a mistake in the source (with its line when known) and gives the exit code.
 int Fail(int line, const std::string& why) {
-    if (line > 0) std::fprintf(stderr, "initdata: line %d: %s\n", line, why.c_str());
-    else std::fprintf(stderr, "initdata: %s\n", why.c_str());
+    if (line > 0)
+        std::fprintf(stderr, "initdata: line %d: %s\n", line, why.c_str());
+    else
+        std::fprintf(stderr, "initdata: %s\n", why.c_str());
     return 1;
 }
 

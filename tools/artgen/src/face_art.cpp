@@ -1,0 +1,964 @@
+// Bust portraits (192 x 192) in three expressions, and the frame background they are
+// shown on. Every person is built from the portrait descriptor: face shape by gender,
+// age and build; hair by style and colour; eyes, brows and mouth by expression; and the
+// accessories on top.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "canvas.h"
+#include "glyphs.h"
+#include "noise.h"
+#include "studio.h"
+
+namespace art {
+
+namespace {
+
+constexpr double kCx = 96;
+constexpr Rgb kLine = Hex(0x2A1A1C);  // portrait outline colour
+
+enum class Mood { Neutral = 0, Smile = 1, Angry = 2 };
+
+// Measurements of one face.
+struct Shape {
+    double top;     // top of the skull
+    double eye_y;   // eye line
+    double eye_dx;  // half the distance between the eyes
+    double eye_w;   // eye half width
+    double eye_h;   // eye height
+    double cheek;   // half width at the cheeks
+    double jaw;     // half width at the jaw corners
+    double chin;    // chin y
+    double mouth_y;
+    bool big_eyes;  // larger irises and lashes
+};
+
+Shape ShapeOf(const Person& p) {
+    Shape s{};
+    s.top = 38;
+    s.eye_y = 100;
+    s.eye_dx = 21;
+    s.eye_w = 13;
+    s.cheek = 42;
+    s.jaw = 26;
+    s.chin = 146;
+    s.mouth_y = 130;
+    s.big_eyes = p.female;
+    s.eye_h = p.female ? 17 : 13;
+    if (p.female) {
+        s.cheek = 40;
+        s.jaw = 22;
+        s.chin = 142;
+        s.mouth_y = 128;
+    }
+    switch (p.age) {
+        case Age::Child:
+            s.big_eyes = true;
+            s.eye_h = 18;
+            s.eye_y = 102;
+            s.chin = 138;
+            s.jaw = 22;
+            s.mouth_y = 126;
+            break;
+        case Age::Adult:
+            s.eye_h -= 2;
+            s.chin += 2;
+            break;
+        case Age::Old:
+            s.eye_h -= 4;
+            s.eye_w = 12;
+            s.chin += 3;
+            s.jaw += 3;
+            break;
+        default:
+            break;
+    }
+    if (p.build == Build::Big) {
+        s.cheek += 4;
+        s.jaw += 6;
+    }
+    if (p.build == Build::Slim) s.jaw -= 2;
+    return s;
+}
+
+void Outline(cairo_t* cr, Rgb fill, double width = 2.6) {
+    SetColor(cr, kLine);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, fill);
+    cairo_fill(cr);
+}
+
+void Line(cairo_t* cr, Rgb c, double width, double alpha = 1.0) {
+    SetColor(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void FacePath(cairo_t* cr, const Shape& s) {
+    const double pts[] = {
+        kCx,           s.top,   kCx + 34,          s.top + 9,    kCx + s.cheek,     s.top + 34,
+        kCx + s.cheek, s.eye_y, kCx + s.cheek - 5, s.eye_y + 18, kCx + s.jaw,       s.chin - 12,
+        kCx,           s.chin,  kCx - s.jaw,       s.chin - 12,  kCx - s.cheek + 5, s.eye_y + 18,
+        kCx - s.cheek, s.eye_y, kCx - s.cheek,     s.top + 34,   kCx - 34,          s.top + 9};
+    SmoothClosed(cr, pts, 12);
+}
+
+// ---- Body -------------------------------------------------------------------------------
+
+void Body(cairo_t* cr, const Person& p, const Shape& s) {
+    const Rgb outfit = p.outfit, trim = p.trim;
+    const double wide = p.build == Build::Big ? 12 : p.build == Build::Slim ? -8 : 0;
+    const double shoulder_y = 164 - (p.age == Age::Child ? -6 : 0);
+    // Neck.
+    cairo_move_to(cr, kCx - 15, s.chin - 20);
+    cairo_line_to(cr, kCx - 16, 172);
+    cairo_line_to(cr, kCx + 16, 172);
+    cairo_line_to(cr, kCx + 15, s.chin - 20);
+    cairo_close_path(cr);
+    Outline(cr, p.skin);
+    cairo_move_to(cr, kCx - 15, s.chin - 8);
+    cairo_curve_to(cr, kCx - 5, s.chin + 6, kCx + 5, s.chin + 6, kCx + 15, s.chin - 8);
+    cairo_line_to(cr, kCx + 15, s.chin + 2);
+    cairo_line_to(cr, kCx - 15, s.chin + 2);
+    cairo_close_path(cr);
+    SetColor(cr, Shade(p.skin, -0.25), 0.8);
+    cairo_fill(cr);
+    // Shoulders and chest.
+    auto torso = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -4, 196);
+        cairo_curve_to(cr, 0, 178, 14 - wide, shoulder_y, 44 - wide, shoulder_y - 4);
+        cairo_curve_to(cr, 62, shoulder_y - 8, 74, 158, kCx - 14, 160);
+        cairo_line_to(cr, kCx + 14, 160);
+        cairo_curve_to(cr, 118, 158, 130, shoulder_y - 8, 148 + wide, shoulder_y - 4);
+        cairo_curve_to(cr, 178 + wide, shoulder_y, 192, 178, 196, 196);
+        cairo_close_path(cr);
+    };
+    torso();
+    SetColor(cr, kLine);
+    cairo_set_line_width(cr, 2.6);
+    cairo_stroke_preserve(cr);
+    VerticalGradient(cr, 150, 192, Shade(outfit, 0.12), Shade(outfit, -0.25));
+    cairo_fill(cr);
+    const bool armor = p.Has("armor");
+    const bool robe = p.Has("robe");
+    if (armor) {
+        // Breastplate and pauldrons.
+        cairo_move_to(cr, kCx - 34, 196);
+        cairo_curve_to(cr, kCx - 36, 178, kCx - 26, 166, kCx - 14, 164);
+        cairo_line_to(cr, kCx + 14, 164);
+        cairo_curve_to(cr, kCx + 26, 166, kCx + 36, 178, kCx + 34, 196);
+        cairo_close_path(cr);
+        SetColor(cr, kLine);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke_preserve(cr);
+        VerticalGradient(cr, 164, 192, Hex(0xE0E6EE), Hex(0x8A94A4));
+        cairo_fill(cr);
+        for (int side : {-1, 1}) {
+            cairo_save(cr);
+            cairo_translate(cr, kCx + side * (58 + wide * 0.6), shoulder_y + 4);
+            cairo_rotate(cr, side * 0.35);
+            Ellipse(cr, 0, 0, 26, 15);
+            cairo_restore(cr);
+            SetColor(cr, kLine);
+            cairo_set_line_width(cr, 2.4);
+            cairo_stroke_preserve(cr);
+            VerticalGradient(cr, shoulder_y - 12, shoulder_y + 20, Hex(0xEEF2F6), Hex(0x7A8494));
+            cairo_fill(cr);
+            cairo_save(cr);
+            cairo_translate(cr, kCx + side * (58 + wide * 0.6), shoulder_y + 4);
+            cairo_rotate(cr, side * 0.35);
+            Ellipse(cr, 0, 3, 22, 9);
+            cairo_restore(cr);
+            SetColor(cr, trim, 0.9);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    }
+    // Collar.
+    if (robe) {
+        cairo_move_to(cr, kCx - 24, 158);
+        cairo_curve_to(cr, kCx - 26, 166, kCx - 20, 176, kCx, 178);
+        cairo_curve_to(cr, kCx + 20, 176, kCx + 26, 166, kCx + 24, 158);
+        cairo_line_to(cr, kCx + 14, 158);
+        cairo_curve_to(cr, kCx + 12, 168, kCx - 12, 168, kCx - 14, 158);
+        cairo_close_path(cr);
+        Outline(cr, trim, 2.2);
+        cairo_move_to(cr, kCx, 178);
+        cairo_line_to(cr, kCx, 196);
+        Line(cr, trim, 5);
+    } else if (!armor) {
+        cairo_move_to(cr, kCx - 18, 159);
+        cairo_line_to(cr, kCx, 182);
+        cairo_line_to(cr, kCx + 18, 159);
+        Line(cr, trim, 4);
+    }
+    if (p.Has("light")) {
+        cairo_move_to(cr, kCx - 50, 168);
+        cairo_line_to(cr, kCx + 40, 196);
+        Line(cr, Hex(0x6A4A2A), 7);
+        cairo_move_to(cr, kCx - 50, 168);
+        cairo_line_to(cr, kCx + 40, 196);
+        Line(cr, Hex(0x9A7048), 4);
+    }
+    if (p.Has("cape")) {
+        const Rgb cape = Shade(outfit, -0.35);
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, kCx + side * 22, 160);
+            cairo_curve_to(cr, kCx + side * 50, 156, kCx + side * 80, 164, kCx + side * 100, 196);
+            cairo_line_to(cr, kCx + side * 70, 196);
+            cairo_curve_to(cr, kCx + side * 60, 178, kCx + side * 40, 170, kCx + side * 22, 172);
+            cairo_close_path(cr);
+            Outline(cr, cape, 2.2);
+        }
+        cairo_arc(cr, kCx - 24, 166, 6, 0, 2 * kPi);
+        Outline(cr, Hex(0xF0C848), 2);
+        cairo_arc(cr, kCx + 24, 166, 6, 0, 2 * kPi);
+        Outline(cr, Hex(0xF0C848), 2);
+    }
+}
+
+// ---- Hair -----------------------------------------------------------------------------
+
+// The part of the hair behind the head and shoulders.
+void HairBack(cairo_t* cr, const Person& p, const Shape& s) {
+    const Rgb h = p.hair_color;
+    switch (p.hair) {
+        case HairStyle::Long:
+        case HairStyle::Wild: {
+            const double w = p.hair == HairStyle::Wild ? 70 : 60;
+            cairo_move_to(cr, kCx, s.top - 8);
+            cairo_curve_to(cr, kCx - w, s.top - 6, kCx - w - 6, 110, kCx - w + 2, 196);
+            cairo_line_to(cr, kCx + w - 2, 196);
+            cairo_curve_to(cr, kCx + w + 6, 110, kCx + w, s.top - 6, kCx, s.top - 8);
+            cairo_close_path(cr);
+            Outline(cr, Shade(h, -0.15));
+            break;
+        }
+        case HairStyle::Ponytail: {
+            cairo_move_to(cr, kCx + 30, s.top + 6);
+            cairo_curve_to(cr, kCx + 70, s.top - 2, kCx + 86, 80, kCx + 78, 150);
+            cairo_curve_to(cr, kCx + 74, 170, kCx + 82, 180, kCx + 90, 186);
+            cairo_curve_to(cr, kCx + 66, 182, kCx + 56, 150, kCx + 60, 110);
+            cairo_curve_to(cr, kCx + 62, 80, kCx + 50, 56, kCx + 30, s.top + 20);
+            cairo_close_path(cr);
+            Outline(cr, Shade(h, -0.1));
+            break;
+        }
+        case HairStyle::Twintail:
+            for (int side : {-1, 1}) {
+                cairo_move_to(cr, kCx + side * 40, s.top + 14);
+                cairo_curve_to(cr, kCx + side * 80, s.top + 10, kCx + side * 88, 100,
+                               kCx + side * 82, 150);
+                cairo_curve_to(cr, kCx + side * 80, 170, kCx + side * 86, 182, kCx + side * 92,
+                               190);
+                cairo_curve_to(cr, kCx + side * 62, 178, kCx + side * 60, 140, kCx + side * 62,
+                               110);
+                cairo_curve_to(cr, kCx + side * 64, 80, kCx + side * 56, 50, kCx + side * 40,
+                               s.top + 30);
+                cairo_close_path(cr);
+                Outline(cr, Shade(h, -0.1));
+            }
+            break;
+        case HairStyle::Bob:
+        case HairStyle::Braid:
+        case HairStyle::Bun:
+        case HairStyle::Short:
+        case HairStyle::Swept:
+        case HairStyle::Spiky: {
+            // Volume behind the ears down to the nape.
+            const double w = s.cheek + (p.hair == HairStyle::Bob ? 12 : 7);
+            const double bottom = p.hair == HairStyle::Bob ? s.chin - 6 : s.eye_y + 26;
+            cairo_move_to(cr, kCx, s.top - 6);
+            cairo_curve_to(cr, kCx - w - 4, s.top - 4, kCx - w, bottom - 20, kCx - w + 6, bottom);
+            cairo_line_to(cr, kCx + w - 6, bottom);
+            cairo_curve_to(cr, kCx + w, bottom - 20, kCx + w + 4, s.top - 4, kCx, s.top - 6);
+            cairo_close_path(cr);
+            Outline(cr, Shade(h, -0.15));
+            if (p.hair == HairStyle::Bun) {
+                cairo_arc(cr, kCx, s.top - 6, 22, 0, 2 * kPi);
+                Outline(cr, h);
+                cairo_arc(cr, kCx - 6, s.top - 12, 8, kPi, 1.6 * kPi);
+                Line(cr, Shade(h, 0.45), 3);
+            }
+            break;
+        }
+        case HairStyle::Bald:
+            break;
+    }
+}
+
+// The hair over the forehead and at the sides of the face.
+void HairFront(cairo_t* cr, const Person& p, const Shape& s) {
+    const Rgb h = p.hair_color;
+    const double t = s.top;
+    if (p.hair == HairStyle::Bald) {
+        // A fringe around the back of the head above the ears.
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, kCx + side * (s.cheek - 2), s.eye_y - 22);
+            cairo_curve_to(cr, kCx + side * (s.cheek + 8), s.eye_y - 18, kCx + side * (s.cheek + 8),
+                           s.eye_y + 6, kCx + side * (s.cheek + 1), s.eye_y + 12);
+            cairo_curve_to(cr, kCx + side * (s.cheek + 2), s.eye_y, kCx + side * (s.cheek),
+                           s.eye_y - 12, kCx + side * (s.cheek - 2), s.eye_y - 22);
+            cairo_close_path(cr);
+            Outline(cr, h, 2.2);
+        }
+        Ellipse(cr, kCx - 14, t + 16, 16, 7);
+        SetColor(cr, Hex(0xFFFFFF), 0.3);
+        cairo_fill(cr);
+        return;
+    }
+    // Locks over the forehead: (x of the tip, y of the tip) from left to right; between
+    // two tips the fringe rises to a notch.
+    struct Tip {
+        double x, y;
+    };
+    std::array<Tip, 7> tips{};
+    size_t n = 0;
+    const double fy = s.eye_y - 14;  // how far the fringe comes down
+    switch (p.hair) {
+        case HairStyle::Swept:  // swept across to the viewer's left
+            tips = {{{-46, fy + 6},
+                     {-30, fy + 2},
+                     {-12, fy - 6},
+                     {8, fy - 14},
+                     {28, fy - 10},
+                     {44, fy - 2}}};
+            n = 6;
+            break;
+        case HairStyle::Bob:  // a straight-cut fringe
+            tips = {{{-40, fy}, {-24, fy + 2}, {-8, fy + 3}, {8, fy + 3}, {24, fy + 2}, {40, fy}}};
+            n = 6;
+            break;
+        case HairStyle::Spiky:
+        case HairStyle::Wild:
+            tips = {
+                {{-44, fy - 2}, {-24, fy + 6}, {-4, fy}, {16, fy + 7}, {34, fy - 2}, {46, fy - 8}}};
+            n = 6;
+            break;
+        default:
+            tips = {
+                {{-44, fy}, {-26, fy + 5}, {-8, fy - 2}, {10, fy + 6}, {28, fy + 1}, {44, fy - 4}}};
+            n = 6;
+            break;
+    }
+    if (p.hair == HairStyle::Spiky || p.hair == HairStyle::Wild) {
+        // Spikes standing out of the crown, behind the cap that hides their roots.
+        // Swept up and to the right, unevenly, so they read as hair and not a crown.
+        const std::array<std::array<double, 4>, 7> spikes{{{-52, t + 18, -2.5, 18},
+                                                           {-36, t, -2.0, 22},
+                                                           {-16, t - 10, -1.45, 30},
+                                                           {6, t - 12, -1.05, 36},
+                                                           {28, t - 6, -0.75, 30},
+                                                           {46, t + 6, -0.45, 26},
+                                                           {56, t + 24, -0.1, 18}}};
+        for (const auto& sp : spikes) {
+            const double a = sp[2], len = sp[3];
+            const double bx = kCx + sp[0], by = sp[1] + 12;
+            const double tx = bx + std::cos(a) * len, ty = by + std::sin(a) * len;
+            cairo_move_to(cr, bx - std::sin(a) * 11, by + std::cos(a) * 11);
+            cairo_curve_to(cr, bx + std::cos(a) * len * 0.5 - std::sin(a) * 6,
+                           by + std::sin(a) * len * 0.5 + std::cos(a) * 6, tx - std::sin(a) * 2,
+                           ty + std::cos(a) * 2, tx + std::cos(a + 0.6) * 3,
+                           ty + std::sin(a + 0.6) * 3);
+            cairo_curve_to(cr, tx, ty, bx + std::cos(a) * len * 0.4 + std::sin(a) * 5,
+                           by + std::sin(a) * len * 0.4 - std::cos(a) * 5, bx + std::sin(a) * 11,
+                           by - std::cos(a) * 11);
+            cairo_close_path(cr);
+            Outline(cr, h, 2.2);
+        }
+    }
+    const double w = s.cheek + 6;
+    const double notch = p.hair == HairStyle::Bob ? 6 : 16;
+    auto cap = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, kCx - w, s.eye_y - 4);
+        cairo_curve_to(cr, kCx - w - 8, t - 6, kCx - 24, t - 14, kCx, t - 14);
+        cairo_curve_to(cr, kCx + 24, t - 14, kCx + w + 8, t - 6, kCx + w, s.eye_y - 4);
+        // The fringe, right to left: down to each tip, up to the notch before the next.
+        for (size_t i = n; i-- > 0;) {
+            const Tip& tp = tips[i];
+            const double prev_x = i + 1 < n ? tips[i + 1].x : w;
+            const double next_x = i > 0 ? tips[i - 1].x : -w;
+            const double nx = (tp.x + next_x) / 2;
+            cairo_curve_to(cr, kCx + Lerp(prev_x, tp.x, 0.6), tp.y - 8, kCx + tp.x + 1, tp.y - 4,
+                           kCx + tp.x, tp.y);
+            cairo_curve_to(cr, kCx + tp.x - 2, tp.y - 8, kCx + Lerp(tp.x, nx, 0.7), fy - notch + 4,
+                           kCx + nx, fy - notch + (i == 0 ? 12 : 0));
+        }
+        cairo_close_path(cr);
+    };
+    cap();
+    Outline(cr, h);
+    // Strand lines from the crown towards each tip.
+    for (size_t i = 0; i < n; ++i) {
+        cairo_move_to(cr, kCx + tips[i].x * 0.35, t + 6);
+        cairo_curve_to(cr, kCx + tips[i].x * 0.7, t + 20, kCx + tips[i].x * 0.95, tips[i].y - 20,
+                       kCx + tips[i].x, tips[i].y - 4);
+        Line(cr, Shade(h, -0.35), 1.6, 0.7);
+    }
+    // Side locks in front of the ears.
+    const double side_len = p.hair == HairStyle::Short || p.hair == HairStyle::Spiky  ? 16
+                            : p.hair == HairStyle::Long || p.hair == HairStyle::Braid ? 52
+                                                                                      : 34;
+    for (int side : {-1, 1}) {
+        const double x = kCx + side * (s.cheek + 2);
+        cairo_move_to(cr, x - side * 10, s.eye_y - 34);
+        cairo_curve_to(cr, x + side * 4, s.eye_y - 20, x + side * 4, s.eye_y + side_len * 0.5,
+                       x - side * 2, s.eye_y + side_len);
+        cairo_curve_to(cr, x - side * 8, s.eye_y + side_len * 0.5, x - side * 10, s.eye_y - 10,
+                       x - side * 14, s.eye_y - 30);
+        cairo_close_path(cr);
+        Outline(cr, h, 2.2);
+    }
+    if (p.hair == HairStyle::Braid) {
+        for (int i = 0; i < 6; ++i) {
+            Ellipse(cr, kCx - s.cheek + 2 + i * 1.5, s.eye_y + 40 + i * 12, 9 - i * 0.6, 8);
+            Outline(cr, h, 2);
+        }
+        cairo_arc(cr, kCx - s.cheek + 12, s.eye_y + 112, 5, 0, 2 * kPi);
+        Outline(cr, p.trim, 2);
+    }
+    if (p.hair == HairStyle::Ponytail || p.hair == HairStyle::Twintail) {
+        // Ties where the tails start.
+        for (int side : {-1, 1}) {
+            if (p.hair == HairStyle::Ponytail && side < 0) continue;
+            cairo_arc(cr, kCx + side * 40, t + 16, 6, 0, 2 * kPi);
+            Outline(cr, p.trim, 2);
+        }
+    }
+    // A ring of sheen on the crown.
+    cairo_arc(cr, kCx, t + 32, 40, kPi * 1.18, kPi * 1.5);
+    Line(cr, Shade(h, 0.5), 5, 0.75);
+    cairo_arc(cr, kCx, t + 32, 40, kPi * 1.58, kPi * 1.72);
+    Line(cr, Shade(h, 0.5), 5, 0.75);
+}
+
+// ---- Features -----------------------------------------------------------------------------
+
+void Eye(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, double side) {
+    const double y = s.eye_y;
+    const double w = s.eye_w, h = s.eye_h;
+    const bool arch = mood == Mood::Smile && (p.age == Age::Child || p.age == Age::Young);
+    if (arch) {  // happy closed eyes
+        cairo_move_to(cr, x - w, y + 3);
+        cairo_curve_to(cr, x - w * 0.5, y - h * 0.6, x + w * 0.5, y - h * 0.6, x + w, y + 3);
+        Line(cr, kLine, 3.6);
+        return;
+    }
+    // Lids: the upper lid drops and tilts inwards when angry; the lower lid rises in a
+    // smile.
+    const double inner = x - side * w, outer = x + side * w;
+    const double upper_in = mood == Mood::Angry ? y - h * 0.15 : y - h * 0.35;
+    const double upper_out = mood == Mood::Angry ? y - h * 0.45 : y - h * 0.3;
+    const double lift = mood == Mood::Smile ? h * 0.3 : 0;
+    const double top = mood == Mood::Angry ? y - h * 0.55 : y - h * 0.78;
+    const double bottom = y + h * 0.5 - lift;
+    auto white = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, inner, upper_in + h * 0.3);
+        cairo_curve_to(cr, inner, top, outer, top, outer, upper_out + h * 0.25);
+        cairo_curve_to(cr, outer, bottom, inner, bottom, inner, upper_in + h * 0.3);
+        cairo_close_path(cr);
+    };
+    white();
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_fill(cr);
+    cairo_save(cr);
+    white();
+    cairo_clip(cr);
+    const double ir = p.female || p.age == Age::Child ? w * 0.6 : w * 0.5;
+    const double iy = y + h * 0.05;
+    Ellipse(cr, x, iy, ir, h * 0.62);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, iy - h * 0.6, 0, iy + h * 0.6);
+    const Rgb dark = Shade(p.eye_color, -0.65), light = Shade(p.eye_color, 0.3);
+    cairo_pattern_add_color_stop_rgb(g, 0, dark.r, dark.g, dark.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.55, p.eye_color.r, p.eye_color.g, p.eye_color.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, light.r, light.g, light.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    SetColor(cr, Shade(p.eye_color, -0.7));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    Ellipse(cr, x, iy + 1, ir * 0.42, h * 0.3);
+    SetColor(cr, Shade(p.eye_color, -0.8));
+    cairo_fill(cr);
+    cairo_arc(cr, x + ir * 0.35, iy - h * 0.25, std::max(1.6, ir * 0.32), 0, 2 * kPi);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_fill(cr);
+    cairo_arc(cr, x - ir * 0.35, iy + h * 0.25, std::max(0.9, ir * 0.15), 0, 2 * kPi);
+    SetColor(cr, Hex(0xFFFFFF), 0.8);
+    cairo_fill(cr);
+    // The shadow of the upper lid.
+    cairo_move_to(cr, inner - 2, top);
+    cairo_line_to(cr, outer + 2, top);
+    cairo_line_to(cr, outer + 2, top + h * 0.25);
+    cairo_line_to(cr, inner - 2, top + h * 0.25);
+    cairo_close_path(cr);
+    SetColor(cr, Shade(p.skin, -0.5), 0.35);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // Upper lash line, thicker with a flick for big eyes.
+    cairo_move_to(cr, inner, upper_in + h * 0.3);
+    cairo_curve_to(cr, inner, top, outer, top, outer, upper_out + h * 0.25);
+    Line(cr, kLine, s.big_eyes ? 4.2 : 3.2);
+    if (s.big_eyes) {
+        cairo_move_to(cr, outer - side * 2, upper_out + h * 0.1);
+        cairo_line_to(cr, outer + side * 5, upper_out - h * 0.12);
+        Line(cr, kLine, 2.6);
+    }
+    // Lower lid.
+    cairo_move_to(cr, x - w * 0.5, bottom - 0.5);
+    cairo_curve_to(cr, x - w * 0.1, bottom + 1, x + w * 0.3, bottom + 1, outer - side * 1,
+                   bottom - h * 0.12);
+    Line(cr, kLine, 1.4, 0.7);
+    if (p.age == Age::Old) {
+        cairo_move_to(cr, x - w * 0.6, bottom + 4);
+        cairo_curve_to(cr, x - w * 0.2, bottom + 7, x + w * 0.3, bottom + 7, x + w * 0.7,
+                       bottom + 3);
+        Line(cr, Shade(p.skin, -0.35), 1.4);
+    }
+}
+
+void Brow(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, double side) {
+    const double y = s.eye_y - s.eye_h * 0.78 - 9;
+    const double inner = x - side * s.eye_w * 1.0, outer = x + side * s.eye_w * 1.15;
+    double in_y = y, out_y = y, mid = y - 4;
+    switch (mood) {
+        case Mood::Smile:
+            in_y = y - 4;
+            out_y = y - 2;
+            mid = y - 9;
+            break;
+        case Mood::Angry:
+            in_y = y + 7;
+            out_y = y - 5;
+            mid = y - 1;
+            break;
+        default:
+            break;
+    }
+    cairo_move_to(cr, inner, in_y);
+    cairo_curve_to(cr, Lerp(inner, outer, 0.35), mid, Lerp(inner, outer, 0.7), mid, outer,
+                   out_y + 2);
+    const bool thick = !p.female;
+    Line(cr, Shade(p.hair_color, -0.45), thick ? 5.2 : 3.2);
+}
+
+void Mouth(cairo_t* cr, const Person& p, const Shape& s, Mood mood) {
+    const double y = s.mouth_y;
+    const Rgb lip = Mix(Shade(p.skin, -0.45), Hex(0xB03040), 0.35);
+    switch (mood) {
+        case Mood::Smile: {
+            const double w = p.female ? 9 : 11;
+            cairo_move_to(cr, kCx - w, y - 1);
+            cairo_curve_to(cr, kCx - w * 0.4, y + 1, kCx + w * 0.4, y + 1, kCx + w, y - 1);
+            cairo_curve_to(cr, kCx + w * 0.7, y + 10, kCx - w * 0.7, y + 10, kCx - w, y - 1);
+            cairo_close_path(cr);
+            SetColor(cr, kLine);
+            cairo_set_line_width(cr, 2.2);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke_preserve(cr);
+            SetColor(cr, Hex(0x8A2A30));
+            cairo_fill(cr);
+            Ellipse(cr, kCx, y + 6, w * 0.45, 2.4);
+            SetColor(cr, Hex(0xE07070));
+            cairo_fill(cr);
+            break;
+        }
+        case Mood::Angry: {
+            const double w = 10;
+            if (p.age == Age::Child || !p.female) {
+                // Gritted teeth.
+                cairo_move_to(cr, kCx - w, y + 2);
+                cairo_curve_to(cr, kCx - 4, y - 2, kCx + 4, y - 2, kCx + w, y + 2);
+                cairo_curve_to(cr, kCx + 4, y + 7, kCx - 4, y + 7, kCx - w, y + 2);
+                cairo_close_path(cr);
+                SetColor(cr, kLine);
+                cairo_set_line_width(cr, 2.2);
+                cairo_stroke_preserve(cr);
+                SetColor(cr, Hex(0xF8F4F0));
+                cairo_fill(cr);
+                cairo_move_to(cr, kCx - w + 2, y + 2.2);
+                cairo_line_to(cr, kCx + w - 2, y + 2.2);
+                Line(cr, Hex(0x8A7070), 1);
+            } else {
+                cairo_move_to(cr, kCx - w, y + 3);
+                cairo_curve_to(cr, kCx - 4, y - 2, kCx + 4, y - 2, kCx + w, y + 3);
+                Line(cr, kLine, 2.4);
+            }
+            break;
+        }
+        default: {
+            const double w = p.female ? 6 : 8;
+            cairo_move_to(cr, kCx - w, y);
+            cairo_curve_to(cr, kCx - 2, y + 2, kCx + 2, y + 2, kCx + w, y);
+            Line(cr, kLine, 2.2);
+            cairo_move_to(cr, kCx - w * 0.5, y + 5);
+            cairo_line_to(cr, kCx + w * 0.5, y + 5);
+            Line(cr, lip, 1.6, 0.6);
+        }
+    }
+}
+
+void Features(cairo_t* cr, const Person& p, const Shape& s, Mood mood) {
+    // Shade on the viewer's right of the face and under the fringe.
+    cairo_save(cr);
+    FacePath(cr, s);
+    cairo_clip(cr);
+    cairo_move_to(cr, kCx + s.cheek * 0.55, s.top);
+    cairo_curve_to(cr, kCx + s.cheek * 0.75, s.eye_y, kCx + s.cheek * 0.6, s.chin - 20, kCx + 6,
+                   s.chin + 2);
+    cairo_line_to(cr, kCx + 60, s.chin + 10);
+    cairo_line_to(cr, kCx + 60, s.top);
+    cairo_close_path(cr);
+    SetColor(cr, Shade(p.skin, -0.35), 0.25);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, s.top, 192, s.eye_y - s.top - 18);
+    SetColor(cr, Shade(p.skin, -0.4), 0.25);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // Cheeks.
+    if (mood == Mood::Smile || p.female || p.age == Age::Child) {
+        const double a = mood == Mood::Smile ? 0.35 : 0.18;
+        for (int side : {-1, 1}) {
+            Ellipse(cr, kCx + side * 26, s.eye_y + 20, 10, 5);
+            SetColor(cr, Hex(0xF07878), a);
+            cairo_fill(cr);
+        }
+    }
+    for (int side : {-1, 1}) {
+        const double x = kCx + side * s.eye_dx;
+        if (side < 0 && p.Has("eyepatch")) continue;
+        Eye(cr, p, s, x, mood, -side);
+        Brow(cr, p, s, x, mood, -side);
+    }
+    // Nose.
+    cairo_move_to(cr, kCx + 2, s.eye_y + 12);
+    cairo_curve_to(cr, kCx + 4, s.eye_y + 17, kCx + 3, s.eye_y + 20, kCx - 1, s.eye_y + 21);
+    Line(cr, Shade(p.skin, -0.45), p.female ? 1.8 : 2.4, 0.9);
+    if (p.age == Age::Old || (p.age == Age::Adult && !p.female)) {
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, kCx + side * 12, s.eye_y + 20);
+            cairo_curve_to(cr, kCx + side * 17, s.eye_y + 26, kCx + side * 17, s.eye_y + 30,
+                           kCx + side * 15, s.mouth_y + 4);
+            Line(cr, Shade(p.skin, -0.35), 1.6, p.age == Age::Old ? 0.9 : 0.5);
+        }
+    }
+    if (p.age == Age::Old) {
+        for (int i = 0; i < 2; ++i) {
+            cairo_move_to(cr, kCx - 14, s.top + 22 + i * 6);
+            cairo_curve_to(cr, kCx - 5, s.top + 19 + i * 6, kCx + 5, s.top + 19 + i * 6, kCx + 14,
+                           s.top + 22 + i * 6);
+            Line(cr, Shade(p.skin, -0.3), 1.4, 0.7);
+        }
+    }
+    if (p.Has("beard")) {
+        // Full beard round the jaw, with a moustache; the mouth shows through.
+        const Rgb b = Shade(p.hair_color, -0.05);
+        cairo_move_to(cr, kCx - s.cheek + 3, s.eye_y + 10);
+        cairo_curve_to(cr, kCx - s.cheek + 4, s.chin - 4, kCx - 22, s.chin + 12, kCx, s.chin + 14);
+        cairo_curve_to(cr, kCx + 22, s.chin + 12, kCx + s.cheek - 4, s.chin - 4, kCx + s.cheek - 3,
+                       s.eye_y + 10);
+        cairo_curve_to(cr, kCx + s.cheek - 12, s.eye_y + 30, kCx + 20, s.mouth_y - 10, kCx,
+                       s.mouth_y - 8);
+        cairo_curve_to(cr, kCx - 20, s.mouth_y - 10, kCx - s.cheek + 12, s.eye_y + 30,
+                       kCx - s.cheek + 3, s.eye_y + 10);
+        cairo_close_path(cr);
+        Outline(cr, b, 2.2);
+        Ellipse(cr, kCx, s.mouth_y + 1, 12, 6);
+        SetColor(cr, Shade(p.skin, -0.1));
+        cairo_fill(cr);
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, kCx, s.mouth_y - 8);
+            cairo_curve_to(cr, kCx + side * 8, s.mouth_y - 11, kCx + side * 18, s.mouth_y - 6,
+                           kCx + side * 20, s.mouth_y + 2);
+            cairo_curve_to(cr, kCx + side * 12, s.mouth_y - 3, kCx + side * 6, s.mouth_y - 3, kCx,
+                           s.mouth_y - 3);
+            cairo_close_path(cr);
+            Outline(cr, b, 1.8);
+        }
+    }
+    Mouth(cr, p, s, mood);
+    if (p.Has("scar")) {
+        cairo_move_to(cr, kCx + s.eye_dx + 6, s.eye_y - 24);
+        cairo_line_to(cr, kCx + s.eye_dx - 8, s.eye_y + 22);
+        Line(cr, Hex(0xC06060), 2.4, 0.9);
+        for (int i = 0; i < 3; ++i) {
+            const double k = 0.25 + i * 0.25;
+            const double x = Lerp(kCx + s.eye_dx + 6, kCx + s.eye_dx - 8, k);
+            const double y = Lerp(s.eye_y - 24, s.eye_y + 22, k);
+            cairo_move_to(cr, x - 4, y - 1);
+            cairo_line_to(cr, x + 4, y + 1);
+            Line(cr, Hex(0xC06060), 1.6, 0.8);
+        }
+    }
+}
+
+// ---- Headgear and extras -------------------------------------------------------------------
+
+void Extras(cairo_t* cr, const Person& p, const Shape& s) {
+    const double t = s.top;
+    if (p.Has("helmet")) {
+        // A plume rising from the crown, drawn first so the dome hides its root.
+        cairo_move_to(cr, kCx - 10, t - 6);
+        cairo_curve_to(cr, kCx - 14, t - 40, kCx + 30, t - 48, kCx + 64, t - 26);
+        cairo_curve_to(cr, kCx + 40, t - 30, kCx + 24, t - 24, kCx + 12, t - 4);
+        cairo_close_path(cr);
+        Outline(cr, p.trim, 2.2);
+        cairo_move_to(cr, kCx - s.cheek - 8, s.eye_y + 20);
+        cairo_line_to(cr, kCx - s.cheek - 10, s.eye_y - 30);
+        cairo_curve_to(cr, kCx - s.cheek - 10, t - 18, kCx + s.cheek + 10, t - 18,
+                       kCx + s.cheek + 10, s.eye_y - 30);
+        cairo_line_to(cr, kCx + s.cheek + 8, s.eye_y + 20);
+        cairo_line_to(cr, kCx + s.cheek - 4, s.eye_y + 20);
+        cairo_line_to(cr, kCx + s.cheek - 6, s.eye_y - 22);
+        cairo_curve_to(cr, kCx + 20, s.eye_y - 30, kCx - 20, s.eye_y - 30, kCx - s.cheek + 6,
+                       s.eye_y - 22);
+        cairo_line_to(cr, kCx - s.cheek + 4, s.eye_y + 20);
+        cairo_close_path(cr);
+        SetColor(cr, kLine);
+        cairo_set_line_width(cr, 2.6);
+        cairo_stroke_preserve(cr);
+        VerticalGradient(cr, t - 18, s.eye_y + 20, Hex(0xEEF2F6), Hex(0x7A8494));
+        cairo_fill(cr);
+        cairo_move_to(cr, kCx - s.cheek, s.eye_y - 30);
+        cairo_curve_to(cr, kCx - 20, s.eye_y - 40, kCx + 20, s.eye_y - 40, kCx + s.cheek,
+                       s.eye_y - 30);
+        Line(cr, p.trim, 4);
+    }
+    if (p.Has("hood")) {
+        const Rgb cloth = Shade(p.outfit, 0.05);
+        cairo_move_to(cr, kCx - 70, 196);
+        cairo_curve_to(cr, kCx - 80, 120, kCx - 74, t - 20, kCx, t - 24);
+        cairo_curve_to(cr, kCx + 74, t - 20, kCx + 80, 120, kCx + 70, 196);
+        cairo_line_to(cr, kCx + 40, 196);
+        cairo_curve_to(cr, kCx + s.cheek + 12, 150, kCx + s.cheek + 10, s.eye_y - 30, kCx + 20,
+                       t - 2);
+        cairo_curve_to(cr, kCx + 8, t - 6, kCx - 8, t - 6, kCx - 20, t - 2);
+        cairo_curve_to(cr, kCx - s.cheek - 10, s.eye_y - 30, kCx - s.cheek - 12, 150, kCx - 40,
+                       196);
+        cairo_close_path(cr);
+        SetColor(cr, kLine);
+        cairo_set_line_width(cr, 2.6);
+        cairo_stroke_preserve(cr);
+        VerticalGradient(cr, t - 24, 196, Shade(cloth, 0.1), Shade(cloth, -0.35));
+        cairo_fill(cr);
+        cairo_move_to(cr, kCx - s.cheek - 6, 160);
+        cairo_curve_to(cr, kCx - s.cheek - 8, s.eye_y - 30, kCx - 20, t - 2, kCx, t - 4);
+        cairo_curve_to(cr, kCx + 20, t - 2, kCx + s.cheek + 8, s.eye_y - 30, kCx + s.cheek + 6,
+                       160);
+        Line(cr, p.trim, 3);
+    }
+    if (p.Has("hat")) {
+        const Rgb hat = Shade(p.outfit, -0.05);
+        cairo_move_to(cr, kCx - 44, t + 18);
+        cairo_curve_to(cr, kCx - 36, t - 20, kCx - 30, t - 40, kCx + 10, t - 52);
+        cairo_curve_to(cr, kCx + 30, t - 58, kCx + 60, t - 50, kCx + 80, t - 34);
+        cairo_curve_to(cr, kCx + 50, t - 40, kCx + 32, t - 32, kCx + 30, t - 12);
+        cairo_curve_to(cr, kCx + 34, t, kCx + 40, t + 10, kCx + 44, t + 18);
+        cairo_close_path(cr);
+        Outline(cr, hat);
+        Ellipse(cr, kCx, t + 20, 84, 14);
+        Outline(cr, Shade(hat, 0.1));
+        cairo_move_to(cr, kCx - 42, t + 10);
+        cairo_curve_to(cr, kCx - 10, t + 16, kCx + 20, t + 16, kCx + 43, t + 10);
+        Line(cr, p.trim, 7);
+    }
+    if (p.Has("crown")) {
+        const double base = t + 10;
+        cairo_move_to(cr, kCx - 36, base);
+        const std::array<double, 9> tips{-36, -27, -18, -9, 0, 9, 18, 27, 36};
+        for (size_t i = 0; i < tips.size(); ++i)
+            cairo_line_to(cr, kCx + tips[i], base - (i % 2 == 0 ? 30 : 14));
+        cairo_line_to(cr, kCx + 36, base);
+        cairo_close_path(cr);
+        SetColor(cr, kLine);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke_preserve(cr);
+        VerticalGradient(cr, base - 30, base, Hex(0xFFF0A0), Hex(0xC89020));
+        cairo_fill(cr);
+        for (double x : {-18.0, 0.0, 18.0}) {
+            cairo_arc(cr, kCx + x, base - 8, 4, 0, 2 * kPi);
+            Outline(cr, x == 0 ? Hex(0xE03050) : Hex(0x3A8AE0), 1.4);
+        }
+    }
+    if (p.Has("circlet") || p.Has("tiara")) {
+        const double y = s.eye_y - 40;
+        cairo_move_to(cr, kCx - s.cheek - 2, y + 6);
+        cairo_curve_to(cr, kCx - 20, y - 6, kCx + 20, y - 6, kCx + s.cheek + 2, y + 6);
+        Line(cr, kLine, 6);
+        cairo_move_to(cr, kCx - s.cheek - 2, y + 6);
+        cairo_curve_to(cr, kCx - 20, y - 6, kCx + 20, y - 6, kCx + s.cheek + 2, y + 6);
+        Line(cr, Hex(0xF0C848), 3.4);
+        if (p.Has("tiara")) {
+            cairo_move_to(cr, kCx - 12, y - 2);
+            cairo_line_to(cr, kCx, y - 18);
+            cairo_line_to(cr, kCx + 12, y - 2);
+            cairo_close_path(cr);
+            Outline(cr, Hex(0xF0C848), 2);
+        }
+        cairo_move_to(cr, kCx, y - 8);
+        cairo_line_to(cr, kCx + 5, y - 2);
+        cairo_line_to(cr, kCx, y + 4);
+        cairo_line_to(cr, kCx - 5, y - 2);
+        cairo_close_path(cr);
+        Outline(cr, Hex(0x4AD0F0), 1.6);
+    }
+    if (p.Has("bandana")) {
+        const double y = s.eye_y - 42;
+        cairo_move_to(cr, kCx - s.cheek - 6, y + 10);
+        cairo_curve_to(cr, kCx - 20, y - 6, kCx + 20, y - 6, kCx + s.cheek + 6, y + 10);
+        cairo_line_to(cr, kCx + s.cheek + 6, y + 22);
+        cairo_curve_to(cr, kCx + 20, y + 6, kCx - 20, y + 6, kCx - s.cheek - 6, y + 22);
+        cairo_close_path(cr);
+        Outline(cr, p.trim, 2.4);
+        for (int k = 0; k < 2; ++k) {
+            cairo_move_to(cr, kCx + s.cheek + 4, y + 14);
+            cairo_curve_to(cr, kCx + s.cheek + 20, y + 14 + k * 10, kCx + s.cheek + 26,
+                           y + 30 + k * 12, kCx + s.cheek + 30, y + 40 + k * 14);
+            cairo_line_to(cr, kCx + s.cheek + 22, y + 40 + k * 14);
+            cairo_curve_to(cr, kCx + s.cheek + 18, y + 30, kCx + s.cheek + 12, y + 22,
+                           kCx + s.cheek + 4, y + 20);
+            cairo_close_path(cr);
+            Outline(cr, Shade(p.trim, -0.1), 2);
+        }
+    }
+    if (p.Has("horns")) {
+        for (int side : {-1, 1}) {
+            const double bx = kCx + side * 34;
+            cairo_move_to(cr, bx - side * 8, t + 14);
+            cairo_curve_to(cr, bx + side * 10, t - 6, bx + side * 34, t - 10, bx + side * 46,
+                           t - 34);
+            cairo_curve_to(cr, bx + side * 40, t - 2, bx + side * 22, t + 14, bx + side * 10,
+                           t + 24);
+            cairo_close_path(cr);
+            SetColor(cr, kLine);
+            cairo_set_line_width(cr, 2.4);
+            cairo_stroke_preserve(cr);
+            VerticalGradient(cr, t - 34, t + 24, Hex(0xF0E8D0), Hex(0x8A7A60));
+            cairo_fill(cr);
+        }
+    }
+    if (p.Has("glasses")) {
+        for (int side : {-1, 1}) {
+            RoundRect(cr, kCx + side * s.eye_dx - 16, s.eye_y - 13, 32, 24, 8);
+            SetColor(cr, Hex(0xD8F0FF), 0.18);
+            cairo_fill_preserve(cr);
+            Line(cr, Hex(0x5A3A2A), 2.6);
+        }
+        cairo_move_to(cr, kCx - s.eye_dx + 16, s.eye_y - 4);
+        cairo_curve_to(cr, kCx - 4, s.eye_y - 9, kCx + 4, s.eye_y - 9, kCx + s.eye_dx - 16,
+                       s.eye_y - 4);
+        Line(cr, Hex(0x5A3A2A), 2.4);
+    }
+    if (p.Has("eyepatch")) {
+        const double x = kCx - s.eye_dx;
+        cairo_move_to(cr, x - 30, s.eye_y - 34);
+        cairo_line_to(cr, x + 50, s.eye_y - 8);
+        Line(cr, Hex(0x1A1A1A), 3);
+        Ellipse(cr, x, s.eye_y, 15, 12);
+        Outline(cr, Hex(0x2A2622), 2.2);
+    }
+    if (p.Has("earring")) {
+        for (int side : {-1, 1}) {
+            cairo_arc(cr, kCx + side * (s.cheek + 2), s.eye_y + 22, 4, 0, 2 * kPi);
+            SetColor(cr, kLine);
+            cairo_set_line_width(cr, 3.4);
+            cairo_stroke_preserve(cr);
+            SetColor(cr, Hex(0xF0C848));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+void DrawFace(const Studio& st, const Person& p, Mood mood) {
+    Canvas c(192, 192);
+    cairo_t* cr = c.cr();
+    const Shape s = ShapeOf(p);
+    const bool hooded = p.Has("hood");
+    const bool helmeted = p.Has("helmet");
+    if (!hooded && !helmeted) HairBack(cr, p, s);
+    Body(cr, p, s);
+    // Ears, head, features, then the hair over them.
+    for (int side : {-1, 1}) {
+        Ellipse(cr, kCx + side * (s.cheek + 1), s.eye_y + 6, 7, 12);
+        Outline(cr, p.skin, 2.4);
+    }
+    FacePath(cr, s);
+    Outline(cr, p.skin, 2.8);
+    Features(cr, p, s, mood);
+    if (!hooded && !helmeted) HairFront(cr, p, s);
+    if (hooded) {
+        // Only the fringe shows under a hood.
+        Shape inner = s;
+        inner.cheek -= 14;
+        Person fringe = p;
+        fringe.hair = HairStyle::Short;
+        cairo_save(cr);
+        FacePath(cr, s);
+        cairo_clip(cr);
+        HairFront(cr, fringe, inner);
+        cairo_restore(cr);
+    }
+    Extras(cr, p, s);
+    c.SavePng(st.Out("fc/face_" + std::to_string(p.number) + "_" +
+                     std::to_string(static_cast<int>(mood)) + ".png"));
+}
+
+// The frame faces are shown in: a soft blue glow with a fine metal edge, matching the
+// windows.
+void FaceBack(const Studio& st) {
+    Canvas c(192, 192);
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 0, 192, 192);
+    RadialGradient(cr, 96, 70, 10, 150, Hex(0x3A5A9A), Hex(0x0E1838), 0.95, 0.95);
+    cairo_fill(cr);
+    // Faint diagonal light.
+    cairo_move_to(cr, 0, 40);
+    cairo_line_to(cr, 40, 0);
+    cairo_line_to(cr, 110, 0);
+    cairo_line_to(cr, 0, 110);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0xFFFFFF), 0.05);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 1, 1, 190, 190);
+    SetColor(cr, Hex(0x0A0F24));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 2.5, 2.5, 187, 187);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 192, 192);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.96, 0.84);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.72, 0.6, 0.36);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.96, 0.9, 0.72);
+    cairo_set_source(cr, p);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(p);
+    cairo_rectangle(cr, 4, 4, 184, 184);
+    SetColor(cr, Hex(0x000000), 0.45);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    c.SavePng(st.Out("fc/back.png"));
+}
+
+}  // namespace
+
+void AddFaceTasks(const Studio& studio, TaskList& tasks) {
+    tasks.Add("faces", 8, [&studio] {
+        FaceBack(studio);
+        for (const Person& p : studio.sources.people)
+            for (Mood m : {Mood::Neutral, Mood::Smile, Mood::Angry}) DrawFace(studio, p, m);
+    });
+}
+
+}  // namespace art

@@ -1,0 +1,224 @@
+// Runs the generator once on a small content tree and checks what the game relies on:
+// every picture exists at its size, tables decide which pictures are drawn, and the
+// window tiles that the game stretches are uniform along the stretch.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lettering.h"
+#include "sources.h"
+#include "studio.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t BigEndian(const std::string& b, size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+// The size from a PNG header or from a JPEG frame marker; 0 x 0 when unreadable.
+struct Size {
+    int w = 0, h = 0;
+};
+Size PictureSize(const fs::path& path) {
+    const std::string b = ReadBytes(path);
+    if (b.size() > 24 && b.compare(1, 3, "PNG") == 0)
+        return {static_cast<int>(BigEndian(b, 16, 4)), static_cast<int>(BigEndian(b, 20, 4))};
+    for (size_t i = 2; i + 9 < b.size();) {
+        if (static_cast<unsigned char>(b[i]) != 0xFF) return {};
+        const unsigned marker = static_cast<unsigned char>(b[i + 1]);
+        if (marker >= 0xC0 && marker <= 0xC2)
+            return {static_cast<int>(BigEndian(b, i + 7, 2)),
+                    static_cast<int>(BigEndian(b, i + 5, 2))};
+        i += 2 + BigEndian(b, i + 2, 2);
+    }
+    return {};
+}
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+std::uint32_t Pixel(cairo_surface_t* s, int x, int y) {
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    return reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x];
+}
+
+class ArtgenTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        root_ = fs::temp_directory_path() / ("artgen_test_" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        const fs::path content = root_ / "content";
+        WriteFile(content / "csv/jb/jb_3.csv", "槍騎士\n\n,,,,,,1,0\n");
+        WriteFile(content / "csv/jb/jb_112.csv", "英雄\n\n,,,,,,3,\n");
+        WriteFile(content / "csv/jb/jb_special.csv", "not a job\n");
+        WriteFile(content / "csv/sn/bgi.csv", "村,a.jpg\r\n夜の森,b.jpg\r\n");
+        WriteFile(content / "csv/mp/map.csv", "name,r,g,b\n砂漠,FF,BF,7F\n");
+        WriteFile(content / "csv/wr/world.csv", "王都,400,200\nノルテイン,700,50\n");
+        WriteFile(
+            content / "art/portraits.csv",
+            "# comment\n7,1,f,young,long,C8382E,2F7A4A,FBE0CA,2E5A9E,E8C860,circlet,0,normal\n"
+            "8,0,m,old,bald,888888,333333,EAC8AA,6A6A7A,D8B860,beard+hood,-1,big\n");
+        failures_ = art::Generate(content, root_ / "out", 2);
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(root_);
+        art::Lettering::ReleaseCaches();  // nothing else in this program draws text
+    }
+
+    static fs::path Graph(const std::string& relative) {
+        return root_ / "out/data/graph" / relative;
+    }
+
+    static fs::path root_;
+    static int failures_;
+};
+
+fs::path ArtgenTest::root_;
+int ArtgenTest::failures_ = -1;
+
+TEST_F(ArtgenTest, EveryPictureHasItsSize) {
+    ASSERT_EQ(failures_, 0);
+    struct Expect {
+        const char* path;
+        int w, h;
+    };
+    const std::vector<Expect> table = {
+        {"wn/window_-1_-1.png", 8, 8},
+        {"wn/window_-1_1.png", 16, 8},
+        {"wn/window_3_2.png", 16, 8},
+        {"wn/window_1_-1.png", 8, 16},
+        {"wn/window_2_3.png", 8, 16},
+        {"wn/window_1_1.png", 16, 16},
+        {"wn/window_3_3.png", 8, 8},
+        {"ic/shield_0.png", 24, 24},
+        {"ic/shield_1.png", 24, 24},
+        {"ic/middle.png", 24, 24},
+        {"ic/wheel.png", 16, 24},
+        {"ic/sel.png", 102, 15},
+        {"ic/icon_at.png", 24, 24},
+        {"ic/icon_lv.png", 24, 24},
+        {"ic/icon_rs.png", 24, 24},
+        {"ic/back.png", 24, 24},
+        {"ic/icon_wp_5.png", 24, 24},
+        {"ic/icon_ar_0.png", 24, 24},
+        {"ic/4.png", 24, 24},
+        {"ic/icon_co_4.png", 20, 20},
+        {"ic/icon_pointer.png", 24, 24},
+        {"wr/ic_3.png", 160, 128},
+        {"wr/world_0.png", 800, 600},
+        {"wr/world_1.png", 800, 600},
+        {"sn/load.jpg", 800, 600},
+        {"sn/logo.png", 520, 160},
+        {"sn/酒場.jpg", 800, 600},
+        {"sn/村.jpg", 800, 600},
+        {"sn/夜の森.jpg", 800, 600},
+        {"map/砂漠.png", 800, 600},
+        {"ob/砂漠.png", 32, 64},
+        {"ch/jb_3.png", 192, 32},
+        {"ch/jb_112.png", 192, 32},
+        {"ch/ps_0.png", 192, 32},
+        {"ch/ps_5.png", 192, 32},
+        {"ch/ps_7.png", 192, 32},
+        {"fc/face_7_2.png", 192, 192},
+        {"fc/face_8_1.png", 192, 192},
+        {"fc/face_0_0.png", 192, 192},
+        {"fc/back.png", 192, 192},
+        {"ef/sword_7.png", 600, 360},
+        {"ef/cross_0.png", 600, 360},
+        {"ef/spear_1.png", 224, 192},
+        {"ef/blow.png", 320, 128},
+        {"ef/bite.png", 320, 128},
+        {"ef/ice.png", 160, 64},
+        {"ef/bomb.png", 288, 288},
+        {"ef/light.png", 512, 64},
+        {"ef/alchemy_8.png", 640, 64},
+        {"ratio/ratio_qtr.png", 90, 90},
+    };
+    for (const Expect& e : table) {
+        SCOPED_TRACE(e.path);
+        const Size s = PictureSize(Graph(e.path));
+        EXPECT_EQ(s.w, e.w);
+        EXPECT_EQ(s.h, e.h);
+    }
+}
+
+TEST_F(ArtgenTest, TablesDecideWhatIsDrawn) {
+    ASSERT_EQ(failures_, 0);
+    // A person without a sprite, a background the table does not name, a job file that
+    // is not numbered, and a default field type are not drawn.
+    for (const char* absent : {"ch/ps_8.png", "sn/城.jpg", "ch/jb_special.png", "map/平原.png"})
+        EXPECT_FALSE(fs::exists(Graph(absent))) << absent;
+}
+
+TEST_F(ArtgenTest, StretchedWindowTilesAreUniformAlongTheStretch) {
+    ASSERT_EQ(failures_, 0);
+    struct Tile {
+        const char* name;
+        bool across_x;  // stretched horizontally
+        bool across_y;  // stretched vertically
+    };
+    const std::vector<Tile> tiles = {
+        {"window_-1_1", true, false}, {"window_3_1", true, false},  {"window_0_1", true, false},
+        {"window_2_1", true, false},  {"window_1_-1", false, true}, {"window_1_3", false, true},
+        {"window_1_0", false, true},  {"window_1_2", false, true},  {"window_1_1", true, true}};
+    for (const Tile& t : tiles) {
+        SCOPED_TRACE(t.name);
+        const Surface s(cairo_image_surface_create_from_png(
+            Graph(std::string("wn/") + t.name + ".png").c_str()));
+        ASSERT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS);
+        const int w = cairo_image_surface_get_width(s.get()),
+                  h = cairo_image_surface_get_height(s.get());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (t.across_x) {
+                    EXPECT_EQ(Pixel(s.get(), x, y), Pixel(s.get(), 0, y)) << x << "," << y;
+                }
+                if (t.across_y) {
+                    EXPECT_EQ(Pixel(s.get(), x, y), Pixel(s.get(), x, 0)) << x << "," << y;
+                }
+            }
+    }
+    // The body is translucent navy.
+    const Surface body(cairo_image_surface_create_from_png(Graph("wn/window_1_1.png").c_str()));
+    const std::uint32_t alpha = Pixel(body.get(), 0, 0) >> 24;
+    EXPECT_NEAR(static_cast<int>(alpha), 215, 4);
+}
+
+TEST(ArtgenSources, MissingTablesFallBackToBuiltInLists) {
+    const art::Sources s = art::LoadSources("/nonexistent/content");
+    EXPECT_EQ(s.scenes.size(), 12u);
+    EXPECT_EQ(s.fields.size(), 6u);
+    EXPECT_FALSE(s.places.empty());
+    EXPECT_TRUE(s.jobs.empty());
+    for (int n = 0; n <= 5; ++n) {
+        EXPECT_TRUE(std::any_of(s.people.begin(), s.people.end(), [n](const art::Person& p) {
+            return p.number == n;
+        })) << n;
+    }
+}
+
+}  // namespace
