@@ -18,9 +18,9 @@ vq_configure_and_build build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+echo "== Fuzzing =="
+scripts/fuzz.sh 30
 echo "== Tests (sanitizers) =="
 ctest --test-dir build-asan --output-on-failure -j 2
 echo "== Tests =="
 ctest --test-dir build --output-on-failure -j 2
-echo "== Fuzzing =="
-scripts/fuzz.sh 30

@@ -7,7 +7,7 @@ VQ_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libpango1.0-dev fonts-klee
+  libcairo2-dev libjpeg-dev libpng-dev libfreetype-dev fonts-klee
   lame
   xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev

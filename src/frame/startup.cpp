@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/player_data.h"
+#include "base/save_slots.h"
 #include "frame/assets.h"
 #include "frame/global_state.h"
 #include "frame/settings.h"
@@ -177,6 +178,7 @@ int StartupLoad() {
 
     if (WorldPlace* first = Db().Place(SJ("スタティック平原"))) OfferStage(*first, 0);
     Player().story_progress = 0;
+    ReadSaveFiles();
 
     kit::DeletePicture(loading);
     SamplePosition(Global().mouse, static_cast<int>(SceneId::None));

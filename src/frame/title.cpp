@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/player_data.h"
+#include "base/save_slots.h"
+#include "scenario/script_phases.h"
 
 #include "frame/assets.h"
 #include "frame/global_state.h"
@@ -127,12 +129,9 @@ void TITLE::DrawScene() {
     }
 }
 
-void TITLE::ResetPlayerData() {}
+void TITLE::ResetPlayerData() { ApplySaveSlot(kInitialSlot); }
 
-void TITLE::StartNewGame() {
-    Player().current_stage = 0;
-    RequestScene(SceneId::Scenario);
-}
+void TITLE::StartNewGame() { ::StartNewGame(); }
 
 void TITLE::OpenLoadScreen() {}
 

@@ -16,7 +16,7 @@ class StoryScene : public ::testing::Test {
 protected:
     StoryScene() {
         WriteFile("data/csv/sn/bgi.csv", kit::ToSjis("村\r\n"));
-        WriteFile(kit::ToSjis("data/graph/sn/村.jpg"), kit::EncodeSolidPng(800, 600, 0x336633));
+        WriteFile("data/graph/sn/村.jpg", kit::EncodeSolidPng(800, 600, 0x336633));
         WriteFile("data/scenario/stage_0_before.txt",
                   kit::ToSjis("\\BGI(村)\r\nようこそ、ヴァルネスタへ\r\n\\End(World)"));
     }

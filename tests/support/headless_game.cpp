@@ -1,6 +1,7 @@
 #include "support/headless_game.h"
 
 #include "base/player_data.h"
+#include "base/save_slots.h"
 #include "frame/assets.h"
 #include "gamedata/database.h"
 #include "frame/global_state.h"
@@ -11,6 +12,7 @@ void ResetRunState() {
     Assets() = GameAssets{};
     Db() = GameDatabase{};
     Player() = PlayerData{};
+    Saves() = SaveSlots{};
 }
 
 HeadlessGame::HeadlessGame(std::uint32_t seed) {
