@@ -35,6 +35,7 @@ TEST_F(LineTest, PathRefusesEqualPixelDeltas) {
     EXPECT_FALSE(PathTest(arena.B().map, u, 4, 4, 8, 18));
     EXPECT_FALSE(reference::PathTest(arena.B().map, u, 4, 4, 8, 18));
     EXPECT_TRUE(PathTest(arena.B().map, u, 4, 4, 8, 16));
+    EXPECT_TRUE(PathTest(arena.B().map, u, 4, 4, 6, 18));  // two columns: 84 against 168 pixels
     EXPECT_TRUE(PathTest(arena.B().map, u, 4, 4, 4, 4));  // the same cell
     EXPECT_FALSE(PathTest(arena.B().map, u, 4, 4, 0, 10));  // a void cell
     EXPECT_FALSE(PathTest(arena.B().map, u, 4, 4, 5, 4));   // no cell: parities differ
