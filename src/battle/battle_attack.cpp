@@ -264,7 +264,7 @@ void BattleState::ResolveAttackFrame() {
     effect.step = 0;
     frame_count = 0;
     Rebuild();
-    if (phase == kPhaseCommand && hovered && hovered->side == kSideParty) ShowAttack(*hovered);
+    if (phase == kPhaseCommand && hovered && hovered->side == kSideParty) ShowCommand(kCommandAttack, *hovered);
     if (sides[kSideEnemy].live == 0 && sides[kSideAnother].live == 0) {
         OnVictory();
     } else if (sides[kSideParty].live == 0 && sides[kSideAlly].live == 0) {

@@ -101,18 +101,13 @@ void BattleState::MoveAnimationFrame() {
     mover->ap -= ap_cost;
     mover = nullptr;
     Rebuild();
-    if (hovered) ShowMove(*hovered);
+    if (hovered) ShowCommand(kCommandMove, *hovered);
     Sound("move");
 }
 
 void BattleState::ShowCommand(int command_index, BattleUnit& unit) {
-    switch (command_index) {
-        case kCommandTurn: ShowTurn(unit); break;
-        case kCommandMove: ShowMove(unit); break;
-        case kCommandAttack: ShowAttack(unit); break;
-        case kCommandDefend: ShowDefend(unit); break;
-        default: break;
-    }
+    if (command_index < kCommandTurn || command_index > kCommandDefend) return;
+    if (const CommandRoutine& show = show_routines[static_cast<size_t>(command_index)]) show(*this, unit);
 }
 
 void BattleState::ShowTurn(BattleUnit& unit) {

@@ -45,6 +45,14 @@ BattleState::BattleState(PlayerData& player_data)
     const double a = std::atan(12.0 / 42.0);
     effect.facing_angles = {kPi / 2, a, -a, -kPi / 2, -(kPi - a), kPi - a};
     SizeDamageLists(static_cast<size_t>(std::max(1, Db().largest_area)));
+    operate_routines = {[](BattleState& b, BattleUnit& u) { b.OperateTurn(u); },
+                        [](BattleState& b, BattleUnit& u) { b.OperateMove(u); },
+                        [](BattleState& b, BattleUnit& u) { b.OperateAttack(u); },
+                        [](BattleState& b, BattleUnit& u) { b.OperateDefend(u); }};
+    show_routines = {[](BattleState& b, BattleUnit& u) { b.ShowTurn(u); },
+                     [](BattleState& b, BattleUnit& u) { b.ShowMove(u); },
+                     [](BattleState& b, BattleUnit& u) { b.ShowAttack(u); },
+                     [](BattleState& b, BattleUnit& u) { b.ShowDefend(u); }};
 }
 
 BattleState::~BattleState() = default;
@@ -290,7 +298,7 @@ void ShowPreview(BattleState& b) {
                (b.player.difficulty == 0 && b.command == kCommandAttack) || b.phase == kPhaseEditor) {
         b.ShowCommand(b.command, *unit);
     } else {
-        b.ShowMove(*unit);
+        b.ShowCommand(kCommandMove, *unit);
     }
 }
 
@@ -410,12 +418,7 @@ void BattleState::GivingPhase() {
     }
     BattleUnit& unit = *acting;
     if (command >= kCommandTurn && command <= kCommandDefend) {
-        switch (command) {
-            case kCommandTurn: OperateTurn(unit); break;
-            case kCommandMove: OperateMove(unit); break;
-            case kCommandAttack: OperateAttack(unit); break;
-            default: OperateDefend(unit); break;
-        }
+        if (const CommandRoutine& operate = operate_routines[static_cast<size_t>(command)]) operate(*this, unit);
         if (phase > kPhaseGiving) Rebuild();
     }
     if (acting)
@@ -513,7 +516,7 @@ void BattleState::ComputerFrame() {
     phase = kPhaseCommand;
     step = 0;
     Rebuild();
-    if (hovered && hovered->side == kSideParty) ShowMove(*hovered);
+    if (hovered && hovered->side == kSideParty) ShowCommand(kCommandMove, *hovered);
     Event("round " + std::to_string(turn_counter));
 }
 

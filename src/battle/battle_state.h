@@ -172,6 +172,12 @@ struct BattleState {
 
     std::array<PlanMarker, kPlanMarkers> plan;
 
+    // Command routines of turn, move, attack and defend, installed at construction:
+    // the operate routine runs each frame of phase 1, the show routine marks the field.
+    using CommandRoutine = std::function<void(BattleState&, BattleUnit&)>;
+    std::array<CommandRoutine, 4> operate_routines;
+    std::array<CommandRoutine, 4> show_routines;
+
     // Attack effects by name: set-up at launch, player once per drawn frame.
     std::map<std::string, EffectRoutine> effect_setups;
     std::map<std::string, EffectRoutine> effect_players;

@@ -121,7 +121,7 @@ void BattleState::SortieFrame() {
             acting = hovered = member;
             command = kCommandTurn;
             Rebuild();
-            ShowTurn(*member);
+            ShowCommand(kCommandTurn, *member);
             Sound("select");
             return;
         }
