@@ -14,8 +14,8 @@
 
 // The fixtures and the reference live with the tests; this program compiles them in.
 #include "battle/battle_fixture.cpp"
-#include "battle/reference_ai.cpp"
 #include "battle/line_tests.h"
+#include "battle/reference_ai.cpp"
 #include "frame/global_state.h"
 
 namespace {
@@ -61,7 +61,8 @@ Timed PlayTimed(std::uint32_t seed, bool reference, int max_frames) {
             const double cpu = ThreadMs();
             battle.Update();
             t.step_ms.push_back(ThreadMs() - cpu);
-            t.step_wall_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            t.step_wall_ms.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         } else {
             battle.Update();
         }
@@ -94,26 +95,34 @@ int main(int argc, char** argv) {
         const Timed fast = PlayTimed(seed, false, max_frames);
         all_steps.insert(all_steps.end(), fast.step_ms.begin(), fast.step_ms.end());
         all_wall.insert(all_wall.end(), fast.step_wall_ms.begin(), fast.step_wall_ms.end());
-        const double worst = fast.step_ms.empty() ? 0 : *std::max_element(fast.step_ms.begin(), fast.step_ms.end());
-        std::printf("seed %u: %s after %d frames, %zu computer steps, worst %.3f ms, total %.1f ms\n", seed,
-                    fast.phase == kPhaseVictory ? "victory" : fast.phase == kPhaseDefeat ? "defeat" : "unfinished",
-                    fast.frames, fast.step_ms.size(), worst, Sum(fast.step_ms));
+        const double worst =
+            fast.step_ms.empty() ? 0 : *std::max_element(fast.step_ms.begin(), fast.step_ms.end());
+        std::printf(
+            "seed %u: %s after %d frames, %zu computer steps, worst %.3f ms, total %.1f ms\n", seed,
+            fast.phase == kPhaseVictory  ? "victory"
+            : fast.phase == kPhaseDefeat ? "defeat"
+                                         : "unfinished",
+            fast.frames, fast.step_ms.size(), worst, Sum(fast.step_ms));
         if (i < reference_seeds) {
             const Timed plain = PlayTimed(seed, true, max_frames);
             const bool same = plain.trace == fast.trace && plain.frames == fast.frames;
             identical = identical && same;
             fast_on_shared += Sum(fast.step_ms);
             reference_on_shared += Sum(plain.step_ms);
-            std::printf("  reference: total %.1f ms, %s\n", Sum(plain.step_ms), same ? "same actions" : "DIFFERENT");
+            std::printf("  reference: total %.1f ms, %s\n", Sum(plain.step_ms),
+                        same ? "same actions" : "DIFFERENT");
         }
     }
-    const double worst = all_steps.empty() ? 0 : *std::max_element(all_steps.begin(), all_steps.end());
-    const double mean = all_steps.empty() ? 0 : Sum(all_steps) / static_cast<double>(all_steps.size());
+    const double worst =
+        all_steps.empty() ? 0 : *std::max_element(all_steps.begin(), all_steps.end());
+    const double mean =
+        all_steps.empty() ? 0 : Sum(all_steps) / static_cast<double>(all_steps.size());
     std::printf("ai_worst_step_ms=%.3f\n", worst);
     std::printf("ai_worst_step_wall_ms=%.3f\n",
                 all_wall.empty() ? 0 : *std::max_element(all_wall.begin(), all_wall.end()));
     std::printf("ai_mean_step_ms=%.4f\n", mean);
-    std::printf("ai_speedup_vs_reference=%.1f\n", fast_on_shared > 0 ? reference_on_shared / fast_on_shared : 0.0);
+    std::printf("ai_speedup_vs_reference=%.1f\n",
+                fast_on_shared > 0 ? reference_on_shared / fast_on_shared : 0.0);
     std::printf("ai_identical=%d\n", identical ? 1 : 0);
     return identical ? 0 : 1;
 }

@@ -15,7 +15,7 @@ int CommandRowY(int row) { return 45 + 15 * row + 5; }
 constexpr int kRetireX = 700, kRetireY = 320;
 
 class TurnFlow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetContent();
         AddPerson(0, 0);
