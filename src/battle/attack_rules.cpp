@@ -9,10 +9,12 @@ int Clamped(int index) { return index < 0 ? 0 : index > 5 ? 5 : index; }
 }  // namespace
 
 DamageResult DamageWithSlot(const BattleUnit& attacker, int slot, const BattleUnit& target) {
-    const AttackDef& attack = attacker.attacks[static_cast<size_t>(slot < 0 || slot > 2 ? 0 : slot)];
+    const AttackDef& attack =
+        attacker.attacks[static_cast<size_t>(slot < 0 || slot > 2 ? 0 : slot)];
     const int mastery = AttackSpecialLevel(attack, kMastery, 1);
     const int base =
-        mastery * attacker.weapon_bonus[static_cast<size_t>(Clamped(attack.weapon_kind))] + attack.power;
+        mastery * attacker.weapon_bonus[static_cast<size_t>(Clamped(attack.weapon_kind))] +
+        attack.power;
     int hp = base - target.resistances[static_cast<size_t>(Clamped(attack.attribute))];
     int ap = attack.stop;
     if (target.HasJobSpecial(kStopGuard)) {
@@ -50,12 +52,19 @@ bool FromBehind(const BattleUnit& attacker, const BattleUnit& target) {
     const double dx = attacker.x - target.x;
     const double dy = attacker.y - target.y;
     switch (tf) {
-        case 0: return dy >= dx && dy >= -dx;
-        case 2: return dx <= 0 && dy >= dx;
-        case 4: return dx <= 0 && dy <= -dx;
-        case 6: return dy <= dx && dy <= -dx;
-        case 8: return dx >= 0 && dy <= dx;
-        case 10: return dx >= 0 && dy >= -dx;
-        default: return false;
+        case 0:
+            return dy >= dx && dy >= -dx;
+        case 2:
+            return dx <= 0 && dy >= dx;
+        case 4:
+            return dx <= 0 && dy <= -dx;
+        case 6:
+            return dy <= dx && dy <= -dx;
+        case 8:
+            return dx >= 0 && dy <= dx;
+        case 10:
+            return dx >= 0 && dy >= -dx;
+        default:
+            return false;
     }
 }

@@ -52,9 +52,11 @@ void BattleState::OperateAttack(BattleUnit& unit) {
     }
     if (wheel != 0 || mouse.cell_x != mouse.prev_cell_x || mouse.cell_y != mouse.prev_cell_y)
         AimAttack(unit);
-    if (ClickedOnly(mouse, kLeft) && mouse.cell_x >= 0 && unit.side == kSideParty && hostile_in_area) {
+    if (ClickedOnly(mouse, kLeft) && mouse.cell_x >= 0 && unit.side == kSideParty &&
+        hostile_in_area) {
         const int slot = unit.selected_slot;
-        if (!unit.HasSlot(slot) || unit.ap < unit.attacks[static_cast<size_t>(slot)].ap_cost) return;
+        if (!unit.HasSlot(slot) || unit.ap < unit.attacks[static_cast<size_t>(slot)].ap_cost)
+            return;
         hostile_in_area = 0;
         LaunchAttack(unit, slot, target_x, target_y, false);
         phase = kPhaseAttack;
@@ -92,7 +94,8 @@ void BattleState::AimAttack(BattleUnit& unit) {
     if (!hostile_in_area) return;
     SizeDamageLists(attack.area.size());
     for (size_t i = 0; i < attack.area.size(); ++i) {
-        const MapCell* cell = map.Cell(target_x + attack.area[i].Column(), target_y + attack.area[i].Row());
+        const MapCell* cell =
+            map.Cell(target_x + attack.area[i].Column(), target_y + attack.area[i].Row());
         if (cell == nullptr) continue;
         if (anchored) {
             cell_flags[i] = cell->in_range;
@@ -172,12 +175,14 @@ void BattleState::ComputerAttackDisplay() {
     if (MapCell* cell = map.Cell(unit.x, unit.y)) cell->highlight = kHighlightActing;
     for (size_t i = 0; i < attack.range.size(); ++i) {
         if (!flag(i)) continue;
-        if (MapCell* cell = map.Cell(unit.x + attack.range[i].Column(), unit.y + attack.range[i].Row()))
+        if (MapCell* cell =
+                map.Cell(unit.x + attack.range[i].Column(), unit.y + attack.range[i].Row()))
             cell->highlight = kHighlightRange;
     }
     for (size_t i = 0; i < attack.area.size(); ++i) {
         if (!flag(i)) continue;
-        if (MapCell* cell = map.Cell(target_x + attack.area[i].Column(), target_y + attack.area[i].Row()))
+        if (MapCell* cell =
+                map.Cell(target_x + attack.area[i].Column(), target_y + attack.area[i].Row()))
             cell->highlight = kHighlightArea;
     }
     if (++frame_count < 20) return;
@@ -264,7 +269,8 @@ void BattleState::ResolveAttackFrame() {
     effect.step = 0;
     frame_count = 0;
     Rebuild();
-    if (phase == kPhaseCommand && hovered && hovered->side == kSideParty) ShowAttack(*hovered);
+    if (phase == kPhaseCommand && hovered && hovered->side == kSideParty)
+        ShowCommand(kCommandAttack, *hovered);
     if (sides[kSideEnemy].live == 0 && sides[kSideAnother].live == 0) {
         OnVictory();
     } else if (sides[kSideParty].live == 0 && sides[kSideAlly].live == 0) {

@@ -80,8 +80,8 @@ void BattleState::StartMove(BattleUnit& unit, int x, int y, int base) {
     unit.x = x;
     unit.y = y;
     Event("move " + std::to_string(unit.side) + " " + std::to_string(unit.id) + " " +
-          std::to_string(start_x) + "," + std::to_string(start_y) + " -> " + std::to_string(x) + "," +
-          std::to_string(y));
+          std::to_string(start_x) + "," + std::to_string(start_y) + " -> " + std::to_string(x) +
+          "," + std::to_string(y));
 }
 
 void BattleState::MoveAnimationFrame() {
@@ -101,18 +101,14 @@ void BattleState::MoveAnimationFrame() {
     mover->ap -= ap_cost;
     mover = nullptr;
     Rebuild();
-    if (hovered) ShowMove(*hovered);
+    if (hovered) ShowCommand(kCommandMove, *hovered);
     Sound("move");
 }
 
 void BattleState::ShowCommand(int command_index, BattleUnit& unit) {
-    switch (command_index) {
-        case kCommandTurn: ShowTurn(unit); break;
-        case kCommandMove: ShowMove(unit); break;
-        case kCommandAttack: ShowAttack(unit); break;
-        case kCommandDefend: ShowDefend(unit); break;
-        default: break;
-    }
+    if (command_index < kCommandTurn || command_index > kCommandDefend) return;
+    if (const CommandRoutine& show = show_routines[static_cast<size_t>(command_index)])
+        show(*this, unit);
 }
 
 void BattleState::ShowTurn(BattleUnit& unit) {
@@ -133,7 +129,8 @@ void BattleState::ShowMove(BattleUnit& unit) {
         if (cell->occupant == nullptr && cell->kind == kCellOpen &&
             PathTest(map, masks, unit, unit.x, unit.y, x, y)) {
             cell->in_range = 1;
-            cell->highlight = (x == mouse.cell_x && y == mouse.cell_y) ? kHighlightMoveHovered : kHighlightMove;
+            cell->highlight =
+                (x == mouse.cell_x && y == mouse.cell_y) ? kHighlightMoveHovered : kHighlightMove;
         } else {
             cell->highlight = kHighlightUnusable;
         }
@@ -169,6 +166,7 @@ void BattleState::ShowAttack(BattleUnit& unit) {
     for (const PatternCell& offset : attack.area) {
         MapCell* cell = map.Cell(ox + offset.Column(), oy + offset.Row());
         if (cell == nullptr) continue;
-        if (cell->kind == kCellOpen && (!anchored || cell->in_range)) cell->highlight = kHighlightArea;
+        if (cell->kind == kCellOpen && (!anchored || cell->in_range))
+            cell->highlight = kHighlightArea;
     }
 }

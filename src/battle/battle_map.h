@@ -26,7 +26,7 @@ struct MapCell {
 };
 
 class BattleMap {
-public:
+  public:
     // A cleared field with the outline applied.
     BattleMap();
 
@@ -59,6 +59,6 @@ public:
     // Clears highlight and in-range flag of every existing cell.
     void ClearMarks();
 
-private:
+  private:
     std::array<MapCell, kFieldCells> cells_;
 };

@@ -8,18 +8,18 @@
 #include "frame/scene.h"
 
 class BATTLE final : public BASESCENE {
-public:
+  public:
     BATTLE();
     ~BATTLE() override;
     void Initialize() override;
 
     BattleState& State() { return *state_; }
 
-protected:
+  protected:
     void UpdateScene() override;
     void DrawScene() override;
 
-private:
+  private:
     std::unique_ptr<BattleState> state_;
     std::unique_ptr<BattleScriptView> view_;
 };

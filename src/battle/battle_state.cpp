@@ -26,9 +26,7 @@ std::string ReadText(const std::string& path) {
     return text;
 }
 
-bool StartsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
 
@@ -36,7 +34,8 @@ BattleState::BattleState(PlayerData& player_data)
     : player(player_data), estimator(MakeFastEstimator()) {
     for (auto& side : units)
         for (BattleUnit& unit : side) unit.Clear();
-    command_names = {SJ("方向転換"), SJ("移動"), SJ("攻撃"), SJ("防御"), SJ("ターン終了"), SJ("リタイア")};
+    command_names = {SJ("方向転換"), SJ("移動"),       SJ("攻撃"),
+                     SJ("防御"),     SJ("ターン終了"), SJ("リタイア")};
     effect.colours = {{{0x7FDFFF, 0x00BFFF, 0x008FBF},
                        {0xFFCCFF, 0xFF99FF, 0xBF72BF},
                        {0xFFEC7F, 0xFFD700, 0xBFA100},
@@ -45,6 +44,14 @@ BattleState::BattleState(PlayerData& player_data)
     const double a = std::atan(12.0 / 42.0);
     effect.facing_angles = {kPi / 2, a, -a, -kPi / 2, -(kPi - a), kPi - a};
     SizeDamageLists(static_cast<size_t>(std::max(1, Db().largest_area)));
+    operate_routines = {[](BattleState& b, BattleUnit& u) { b.OperateTurn(u); },
+                        [](BattleState& b, BattleUnit& u) { b.OperateMove(u); },
+                        [](BattleState& b, BattleUnit& u) { b.OperateAttack(u); },
+                        [](BattleState& b, BattleUnit& u) { b.OperateDefend(u); }};
+    show_routines = {[](BattleState& b, BattleUnit& u) { b.ShowTurn(u); },
+                     [](BattleState& b, BattleUnit& u) { b.ShowMove(u); },
+                     [](BattleState& b, BattleUnit& u) { b.ShowAttack(u); },
+                     [](BattleState& b, BattleUnit& u) { b.ShowDefend(u); }};
 }
 
 BattleState::~BattleState() = default;
@@ -142,7 +149,8 @@ void BattleState::Initialize() {
     GameDatabase& db = Db();
     switch (StageKindOf(stage_number)) {
         case StageKind::Story:
-            LoadStage(db.story_stages[StageKey(stage_number, player.difficulty, player.stage_variant)]);
+            LoadStage(
+                db.story_stages[StageKey(stage_number, player.difficulty, player.stage_variant)]);
             break;
         case StageKind::Free:
             LoadFreeStage(db.free_stages[static_cast<size_t>(stage_number - 1000)]);
@@ -189,7 +197,8 @@ void BattleState::BattleStart() {
             t.max_hp += u.max_hp;
             u.uid = static_cast<std::uint32_t>(s * kSlotsPerSide + i + 1);
             ComputeReach(u);
-            for (const AttackDef& a : u.attacks) largest_area = std::max(largest_area, a.area.size());
+            for (const AttackDef& a : u.attacks)
+                largest_area = std::max(largest_area, a.area.size());
         }
         t.start = t.live;
         t.hp = t.max_hp;
@@ -246,20 +255,35 @@ void BattleState::Update() {
         }
     }
     switch (phase) {
-        case kPhaseQuickStart: BattleStart(); break;
-        case kPhaseDefeat: DefeatClick(); break;
+        case kPhaseQuickStart:
+            BattleStart();
+            break;
+        case kPhaseDefeat:
+            DefeatClick();
+            break;
         case kPhaseEditor:
             if (on_editor_frame) on_editor_frame(*this);
             break;
-        case kPhaseSortie: SortieFrame(); break;
-        case kPhaseCommand: CommandPhase(); break;
-        case kPhaseGiving: GivingPhase(); break;
-        case kPhaseComputer: ComputerFrame(); break;
+        case kPhaseSortie:
+            SortieFrame();
+            break;
+        case kPhaseCommand:
+            CommandPhase();
+            break;
+        case kPhaseGiving:
+            GivingPhase();
+            break;
+        case kPhaseComputer:
+            ComputerFrame();
+            break;
         case kPhaseComputer + kPhaseAttack:
             if (animation && effect.step == -1) ComputerAttackDisplay();
             break;
-        case kPhaseVictory: VictoryClick(); break;
-        default: break;
+        case kPhaseVictory:
+            VictoryClick();
+            break;
+        default:
+            break;
     }
 }
 
@@ -287,10 +311,11 @@ void ShowPreview(BattleState& b) {
     if (b.phase == kPhaseSortie && b.step == 1) {
         b.ShowCommand(b.command, *unit);
     } else if ((unit->side == kSideParty && own_command) ||
-               (b.player.difficulty == 0 && b.command == kCommandAttack) || b.phase == kPhaseEditor) {
+               (b.player.difficulty == 0 && b.command == kCommandAttack) ||
+               b.phase == kPhaseEditor) {
         b.ShowCommand(b.command, *unit);
     } else {
-        b.ShowMove(*unit);
+        b.ShowCommand(kCommandMove, *unit);
     }
 }
 
@@ -305,8 +330,8 @@ void BattleState::HoverStep() {
         hovered = cell->occupant;
         if (hovered && ClickedOnly(mouse, kLeft) && !auto_battle && phase == kPhaseCommand &&
             PartyAlive()) {
-            const bool own = hovered->side == kSideParty && command >= kCommandTurn &&
-                             command <= kCommandDefend;
+            const bool own =
+                hovered->side == kSideParty && command >= kCommandTurn && command <= kCommandDefend;
             if (own || (player.difficulty == 0 && command == kCommandAttack)) {
                 acting = hovered;
                 phase = kPhaseGiving;
@@ -322,8 +347,8 @@ void BattleState::HoverStep() {
     if (ClickedOnly(mouse, kLeft)) {
         int column, row;
         ListHit(mouse, 685, 15, 102, 15, column, row);
-        const bool usable =
-            row == 6 || (row >= 0 && row < 6 && !units[kSideParty][static_cast<size_t>(row)].Empty());
+        const bool usable = row == 6 || (row >= 0 && row < 6 &&
+                                         !units[kSideParty][static_cast<size_t>(row)].Empty());
         if (usable) {
             const bool computer_phase = phase == kPhaseCommand || phase == kPhaseComputer ||
                                         phase == kPhaseComputer + kPhaseMove ||
@@ -410,12 +435,8 @@ void BattleState::GivingPhase() {
     }
     BattleUnit& unit = *acting;
     if (command >= kCommandTurn && command <= kCommandDefend) {
-        switch (command) {
-            case kCommandTurn: OperateTurn(unit); break;
-            case kCommandMove: OperateMove(unit); break;
-            case kCommandAttack: OperateAttack(unit); break;
-            default: OperateDefend(unit); break;
-        }
+        if (const CommandRoutine& operate = operate_routines[static_cast<size_t>(command)])
+            operate(*this, unit);
         if (phase > kPhaseGiving) Rebuild();
     }
     if (acting)
@@ -476,7 +497,8 @@ void BattleState::ComputerFrame() {
     if (step == -1) {
         for (int i = std::max(0, cursor_slot); i < kSlotsPerSide; ++i) {
             BattleUnit& unit = units[static_cast<size_t>(side)][static_cast<size_t>(i)];
-            if (unit.Empty() || actions_taken[static_cast<size_t>(i)] >= kComputerActionLimit) continue;
+            if (unit.Empty() || actions_taken[static_cast<size_t>(i)] >= kComputerActionLimit)
+                continue;
             if (TryAttack(*this, unit, true)) {
                 cursor_slot = i;
                 cursor_unit = &unit;
@@ -513,7 +535,7 @@ void BattleState::ComputerFrame() {
     phase = kPhaseCommand;
     step = 0;
     Rebuild();
-    if (hovered && hovered->side == kSideParty) ShowMove(*hovered);
+    if (hovered && hovered->side == kSideParty) ShowCommand(kCommandMove, *hovered);
     Event("round " + std::to_string(turn_counter));
 }
 

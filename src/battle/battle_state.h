@@ -39,7 +39,13 @@ enum Command : int {
     kCommandRetire = 5,
 };
 
-enum PlanKind : int { kPlanNone = -1, kPlanFacing = 0, kPlanMove = 1, kPlanAttack = 2, kPlanDefend = 3 };
+enum PlanKind : int {
+    kPlanNone = -1,
+    kPlanFacing = 0,
+    kPlanMove = 1,
+    kPlanAttack = 2,
+    kPlanDefend = 3
+};
 constexpr int kPlanMarkers = 126;
 
 // Highlight colours written by the battle logic.
@@ -172,6 +178,12 @@ struct BattleState {
 
     std::array<PlanMarker, kPlanMarkers> plan;
 
+    // Command routines of turn, move, attack and defend, installed at construction:
+    // the operate routine runs each frame of phase 1, the show routine marks the field.
+    using CommandRoutine = std::function<void(BattleState&, BattleUnit&)>;
+    std::array<CommandRoutine, 4> operate_routines;
+    std::array<CommandRoutine, 4> show_routines;
+
     // Attack effects by name: set-up at launch, player once per drawn frame.
     std::map<std::string, EffectRoutine> effect_setups;
     std::map<std::string, EffectRoutine> effect_players;
@@ -189,12 +201,12 @@ struct BattleState {
     std::array<std::int32_t, kSlotsPerSide> actions_taken{};
 
     // Hooks for the parts of the game that live elsewhere; each may be empty.
-    BattleHook on_victory;         // after the phase became 9: what the victory pays
-    BattleHook on_defeat;          // after the phase became -9
-    BattleHook on_victory_click;   // left click on the victory screen (default: world)
-    BattleHook on_battle_script;   // battle start: make the battle script active
-    BattleHook on_display_start;   // battle start: load the display resources
-    BattleHook on_editor_frame;    // phase -2
+    BattleHook on_victory;        // after the phase became 9: what the victory pays
+    BattleHook on_defeat;         // after the phase became -9
+    BattleHook on_victory_click;  // left click on the victory screen (default: world)
+    BattleHook on_battle_script;  // battle start: make the battle script active
+    BattleHook on_display_start;  // battle start: load the display resources
+    BattleHook on_editor_frame;   // phase -2
     // Every sound the battle plays, for tests and traces.
     std::function<void(const std::string&)> on_sound;
     // One line per action of the battle (moves, attacks, turns, defending, deaths).

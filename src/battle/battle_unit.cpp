@@ -14,11 +14,16 @@ bool Hostile(int side_a, int side_b) {
 
 kit::Color SideColor(int side) {
     switch (side) {
-        case kSideParty: return 0x00BFFF;
-        case kSideEnemy: return 0xFF99FF;
-        case kSideAnother: return 0xFFD700;
-        case kSideAlly: return 0x00FF99;
-        default: return 0xFFFFFF;
+        case kSideParty:
+            return 0x00BFFF;
+        case kSideEnemy:
+            return 0xFF99FF;
+        case kSideAnother:
+            return 0xFFD700;
+        case kSideAlly:
+            return 0x00FF99;
+        default:
+            return 0xFFFFFF;
     }
 }
 
@@ -132,7 +137,8 @@ void SetFacing(BattleUnit& unit, int facing) {
 
 int PatternReach(const CellPattern& pattern) {
     int reach = 0;
-    for (const PatternCell& c : pattern) reach = std::max(reach, CellDistance(0, 0, c.Column(), c.Row()));
+    for (const PatternCell& c : pattern)
+        reach = std::max(reach, CellDistance(0, 0, c.Column(), c.Row()));
     return reach;
 }
 
@@ -153,7 +159,8 @@ void ComputeReach(BattleUnit& unit) {
         int reach = 0;
         for (const PatternCell& r : attack.range)
             for (const PatternCell& a : attack.area)
-                reach = std::max(reach, CellDistance(0, 0, r.Column() + a.Column(), r.Row() + a.Row()));
+                reach =
+                    std::max(reach, CellDistance(0, 0, r.Column() + a.Column(), r.Row() + a.Row()));
         attack.reach = reach;
     }
 }

@@ -124,7 +124,8 @@ bool ChooseAndMove(BattleState& battle, BattleUnit& unit, bool carry_out) {
         if (!stay)
             for (const MoveCandidate& c : choice.collected) {
                 const PatternCell& offset = unit.move_pattern[static_cast<size_t>(c.move)];
-                battle.AddPlan(&unit, kPlanMove, 0, unit.x + offset.Column(), unit.y + offset.Row());
+                battle.AddPlan(&unit, kPlanMove, 0, unit.x + offset.Column(),
+                               unit.y + offset.Row());
             }
     }
     return moved;
@@ -143,7 +144,8 @@ bool ComputerStep(BattleState& battle, BattleUnit& unit) {
         battle.StartMove(unit, battle.chosen_x, battle.chosen_y, battle.phase);
         return false;
     }
-    if (unit.ap < unit.turn_cost || e.Nearest(battle, unit, unit.x, unit.y).direction == unit.facing) {
+    if (unit.ap < unit.turn_cost ||
+        e.Nearest(battle, unit, unit.x, unit.y).direction == unit.facing) {
         if (chosen && !wait) {
             battle.StartMove(unit, battle.chosen_x, battle.chosen_y, battle.phase);
             return false;

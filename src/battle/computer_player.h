@@ -46,16 +46,16 @@ struct MoveCandidate {
 
 // Steps 1 to 5 of choosing a move: the candidates that tied for best and the one drawn.
 struct MoveChoice {
-    bool examined = false;           // false when the AP did not allow a move
+    bool examined = false;  // false when the AP did not allow a move
     std::vector<MoveCandidate> collected;
-    int picked = -1;                 // index into collected
+    int picked = -1;  // index into collected
     const MoveCandidate* Picked() const {
         return picked >= 0 ? &collected[static_cast<size_t>(picked)] : nullptr;
     }
 };
 
 class Estimator {
-public:
+  public:
     virtual ~Estimator() = default;
     virtual NearestHostile Nearest(BattleState& battle, const BattleUnit& unit, int x, int y) = 0;
     // Leaves the unit's selected slot on the last slot it examined.

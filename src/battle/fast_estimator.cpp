@@ -68,12 +68,13 @@ int SectorOf(int dx, int dy) {
 constexpr int kUnitKeys = kSides * kSlotsPerSide;
 
 class FastEstimator final : public Estimator {
-public:
+  public:
     NearestHostile Nearest(BattleState& b, const BattleUnit& unit, int x, int y) override {
         return NearestImpl(b, unit, x, y);
     }
 
-    AttackEstimate BestAttack(BattleState& b, BattleUnit& unit, int x, int y, int min_reach) override {
+    AttackEstimate BestAttack(BattleState& b, BattleUnit& unit, int x, int y,
+                              int min_reach) override {
         Sync(b);
         return BestAttackImpl(b, unit, x, y, min_reach);
     }
@@ -83,9 +84,10 @@ public:
         return ThreatImpl(b, unit, x, y);
     }
 
-    MoveChoice ChooseMove(BattleState& b, BattleUnit& unit, const ThreatEstimate& stay_threat) override;
+    MoveChoice ChooseMove(BattleState& b, BattleUnit& unit,
+                          const ThreatEstimate& stay_threat) override;
 
-private:
+  private:
     struct Option {
         int x = 0, y = 0, index = -1, ap = 0;
         bool usable = false;
@@ -101,7 +103,7 @@ private:
         CellSet obstacle;
         std::uint64_t bound_generation = 0;  // 0: survives generations (unit has a uid)
         std::uint32_t epoch = 0;
-        std::vector<CellSet> hits;           // [slot * kFieldCells + cell]
+        std::vector<CellSet> hits;  // [slot * kFieldCells + cell]
         std::vector<std::uint32_t> stamps;
     };
 
@@ -110,7 +112,8 @@ private:
     NearestHostile NearestImpl(BattleState& b, const BattleUnit& unit, int x, int y);
     AttackEstimate BestAttackImpl(BattleState& b, BattleUnit& unit, int x, int y, int min_reach);
     ThreatEstimate ThreatImpl(BattleState& b, const BattleUnit& unit, int x, int y);
-    void ComputeThreat(BattleState& b, const BattleUnit& victim, int x, int y, int index, Threatened& out);
+    void ComputeThreat(BattleState& b, const BattleUnit& victim, int x, int y, int index,
+                       Threatened& out);
     const std::vector<Option>& OptionsOf(BattleState& b, const BattleUnit& unit, int key);
     const CellSet& Hits(const BattleUnit& unit, int key, int slot, const Option& from);
     bool Fire(int side, bool lob, int from, int x, int y) const;
@@ -145,7 +148,8 @@ void FastEstimator::Sync(BattleState& b) {
     for (int i = 0; i < kFieldCells; ++i) {
         const MapCell& cell = b.map.At(i);
         scratch_.push_back(cell.kind);
-        scratch_.push_back(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(cell.occupant)));
+        scratch_.push_back(
+            static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(cell.occupant)));
     }
     if (scratch_ == snapshot_ && generation_ != 0) return;
     snapshot_.swap(scratch_);
@@ -203,7 +207,8 @@ NearestHostile FastEstimator::NearestImpl(BattleState& b, const BattleUnit& unit
             if (d > best.distance) continue;
             const int dx = other.x - x, dy = other.y - y;
             const int direction = SectorOf(dx, dy);
-            if (d == best.distance && !NearestReplaces(unit.facing, direction, best.direction)) continue;
+            if (d == best.distance && !NearestReplaces(unit.facing, direction, best.direction))
+                continue;
             best = NearestHostile{dx, dy, d, direction};
         }
     return best;
@@ -222,7 +227,8 @@ AttackEstimate FastEstimator::BestAttackImpl(BattleState& b, BattleUnit& unit, i
         if (attack.ap_cost > unit.ap || attack.reach < min_reach) continue;
         const bool anchored = HasAttackSpecial(attack, kRangeArea);
         const bool lob = HasAttackSpecial(attack, kLob);
-        const size_t offsets = anchored ? std::min<size_t>(1, attack.range.size()) : attack.range.size();
+        const size_t offsets =
+            anchored ? std::min<size_t>(1, attack.range.size()) : attack.range.size();
         if (offsets == 0) continue;
         const int repeat = RepeatFactor(unit.ap, attack.ap_cost);
         AttackEstimate slot_best;
@@ -240,7 +246,8 @@ AttackEstimate FastEstimator::BestAttackImpl(BattleState& b, BattleUnit& unit, i
                     if (cell == nullptr || cell->occupant == nullptr) continue;
                     const BattleUnit& victim = *cell->occupant;
                     if (!Hostile(unit.side, victim.side)) continue;
-                    if (j == 0 ? !lof : (anchored && !(from >= 0 && Fire(unit.side, lob, from, cx, cy))))
+                    if (j == 0 ? !lof
+                               : (anchored && !(from >= 0 && Fire(unit.side, lob, from, cx, cy))))
                         continue;
                     const DamageResult d = DamageWithSlot(unit, s, victim);
                     int h = d.hp * repeat;
@@ -260,7 +267,8 @@ AttackEstimate FastEstimator::BestAttackImpl(BattleState& b, BattleUnit& unit, i
                 offset_ties.push_back(static_cast<int>(r));
             }
         }
-        slot_best.index = offset_ties[static_cast<size_t>(kit::Random(static_cast<int>(offset_ties.size()) - 1))];
+        slot_best.index =
+            offset_ties[static_cast<size_t>(kit::Random(static_cast<int>(offset_ties.size()) - 1))];
         const int c = slot_ties.empty() ? 1 : Compare(slot_best, slot_ties.front());
         if (c > 0) {
             slot_ties.assign(1, slot_best);
@@ -272,8 +280,9 @@ AttackEstimate FastEstimator::BestAttackImpl(BattleState& b, BattleUnit& unit, i
     return slot_ties[static_cast<size_t>(kit::Random(static_cast<int>(slot_ties.size()) - 1))];
 }
 
-const std::vector<FastEstimator::Option>& FastEstimator::OptionsOf(BattleState&, const BattleUnit& unit,
-                                                                    int key) {
+const std::vector<FastEstimator::Option>& FastEstimator::OptionsOf(BattleState&,
+                                                                   const BattleUnit& unit,
+                                                                   int key) {
     std::vector<Option>& options = options_[static_cast<size_t>(key)];
     if (options_generation_[static_cast<size_t>(key)] == generation_) return options;
     options_generation_[static_cast<size_t>(key)] = generation_;
@@ -295,7 +304,8 @@ const std::vector<FastEstimator::Option>& FastEstimator::OptionsOf(BattleState&,
 
 const CellSet& FastEstimator::Hits(const BattleUnit& unit, int key, int slot, const Option& from) {
     const bool by_uid = uids_ok_;
-    HitCache& cache = hit_caches_[static_cast<size_t>(by_uid ? static_cast<int>(unit.uid) : kUnitKeys + 1 + key)];
+    HitCache& cache =
+        hit_caches_[static_cast<size_t>(by_uid ? static_cast<int>(unit.uid) : kUnitKeys + 1 + key)];
     const CellSet& barrier = masks_.barrier[static_cast<size_t>(unit.side & 3)];
     const std::uint64_t bound = by_uid ? 0 : generation_;
     if (cache.hits.empty()) {
@@ -322,7 +332,8 @@ const CellSet& FastEstimator::Hits(const BattleUnit& unit, int key, int slot, co
     const AttackDef& attack = unit.attacks[static_cast<size_t>(slot)];
     const bool anchored = HasAttackSpecial(attack, kRangeArea);
     const bool lob = HasAttackSpecial(attack, kLob);
-    const size_t offsets = anchored ? std::min<size_t>(1, attack.range.size()) : attack.range.size();
+    const size_t offsets =
+        anchored ? std::min<size_t>(1, attack.range.size()) : attack.range.size();
     for (size_t r = 0; r < offsets; ++r) {
         const int tx = from.x + attack.range[r].Column(), ty = from.y + attack.range[r].Row();
         const bool lof = Fire(unit.side, lob, from.index, tx, ty);
@@ -366,9 +377,11 @@ void FastEstimator::ComputeThreat(BattleState& b, const BattleUnit& victim, int 
                 for (int s = 0; s < 3; ++s) {
                     if (!h.HasSlot(s)) continue;
                     const AttackDef& attack = h.attacks[static_cast<size_t>(s)];
-                    if (attack.ap_cost > o.ap || attack.reach < CellDistance(o.x, o.y, x, y)) continue;
+                    if (attack.ap_cost > o.ap || attack.reach < CellDistance(o.x, o.y, x, y))
+                        continue;
                     if (index < 0 || !Hits(h, key, s, o).Test(index)) continue;
-                    const DamageResult& d = damage_[static_cast<size_t>(key)][static_cast<size_t>(s)];
+                    const DamageResult& d =
+                        damage_[static_cast<size_t>(key)][static_cast<size_t>(s)];
                     Value v{d.hp * RepeatFactor(o.ap, attack.ap_cost), 0, d.ap};
                     if (victim.hp <= v.hp) {
                         v.hp = victim.hp;
@@ -412,13 +425,16 @@ ThreatEstimate FastEstimator::ThreatImpl(BattleState& b, const BattleUnit& unit,
     const int index = FieldIndex(x, y);
     Threatened scratch;
     Threatened* entry = &scratch;
-    if (key >= 0 && index >= 0) entry = &threats_[static_cast<size_t>(key)][static_cast<size_t>(index)];
-    if (entry == &scratch || entry->generation != generation_) ComputeThreat(b, unit, x, y, index, *entry);
+    if (key >= 0 && index >= 0)
+        entry = &threats_[static_cast<size_t>(key)][static_cast<size_t>(index)];
+    if (entry == &scratch || entry->generation != generation_)
+        ComputeThreat(b, unit, x, y, index, *entry);
     Draw(entry->draws);
     return entry->value;
 }
 
-MoveChoice FastEstimator::ChooseMove(BattleState& b, BattleUnit& unit, const ThreatEstimate& stay_threat) {
+MoveChoice FastEstimator::ChooseMove(BattleState& b, BattleUnit& unit,
+                                     const ThreatEstimate& stay_threat) {
     MoveChoice choice;
     if (unit.ap < unit.move_cost) return choice;
     Sync(b);
@@ -433,9 +449,11 @@ MoveChoice FastEstimator::ChooseMove(BattleState& b, BattleUnit& unit, const Thr
     const int saved_ap = unit.ap;
     unit.ap -= unit.move_cost;
     for (size_t i = 0; i < unit.move_pattern.size(); ++i) {
-        const int mx = unit.x + unit.move_pattern[i].Column(), my = unit.y + unit.move_pattern[i].Row();
+        const int mx = unit.x + unit.move_pattern[i].Column(),
+                  my = unit.y + unit.move_pattern[i].Row();
         const MapCell* cell = b.map.Cell(mx, my);
-        if (cell == nullptr || cell->occupant != nullptr || !Path(unit, unit.x, unit.y, mx, my)) continue;
+        if (cell == nullptr || cell->occupant != nullptr || !Path(unit, unit.x, unit.y, mx, my))
+            continue;
         MoveCandidate c;
         c.move = static_cast<int>(i);
         c.distance = NearestImpl(b, unit, mx, my).distance;

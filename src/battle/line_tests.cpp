@@ -5,7 +5,7 @@ namespace {
 // PickCell of every pixel the walks sample, worked out once per pixel while the tables
 // are built (the walks of neighbouring pairs share most of their pixels).
 class PickMemo {
-public:
+  public:
     PickMemo() : cells_(static_cast<size_t>(kit::kScreenWidth * kit::kScreenHeight), kUnknown) {}
     void operator()(int px, int py, int& x, int& y) {
         if (px < 0 || py < 0 || px >= kit::kScreenWidth || py >= kit::kScreenHeight) {
@@ -24,7 +24,7 @@ public:
         }
     }
 
-private:
+  private:
     static constexpr std::int16_t kUnknown = -2;
     std::vector<std::int16_t> cells_;
 };
@@ -75,7 +75,8 @@ FieldMasks ComputeMasks(const BattleMap& map) {
         if (cell.kind == kCellObstacle) masks.obstacle.Set(i);
         if (cell.occupant != nullptr) masks.occupied.Set(i);
     }
-    for (int side = 0; side < kSides; ++side) masks.barrier[static_cast<size_t>(side)] = masks.obstacle;
+    for (int side = 0; side < kSides; ++side)
+        masks.barrier[static_cast<size_t>(side)] = masks.obstacle;
     for (int i = 0; i < kFieldCells; ++i) {
         const BattleUnit* u = map.At(i).occupant;
         if (u == nullptr || !u->HasJobSpecial(kBlocking)) continue;
@@ -113,7 +114,8 @@ bool FireTest(const BattleMap& map, const FieldMasks& masks, const BattleUnit& u
     if (masks.obstacle.Test(to)) return false;
     if (slot >= 0 && slot < 3 && HasAttackSpecial(unit.attacks[static_cast<size_t>(slot)], kLob))
         return true;
-    return !tables.FireCells(from, to).Intersects(masks.barrier[static_cast<size_t>(unit.side & 3)]);
+    return !tables.FireCells(from, to).Intersects(
+        masks.barrier[static_cast<size_t>(unit.side & 3)]);
 }
 
 bool PathTest(const BattleMap& map, const BattleUnit& mover, int x1, int y1, int x2, int y2) {

@@ -42,7 +42,7 @@ bool WalkLine(LineRule rule, int x1, int y1, int x2, int y2, Pick&& pick, Visit&
 
 // The sampled cells of every pair of cells, built once from the pixel walk.
 class LineTables {
-public:
+  public:
     static const LineTables& Get();
 
     bool PathGeometryOk(int from, int to) const { return path_ok_[Pair(from, to)] != 0; }
@@ -51,7 +51,7 @@ public:
     // Every cell a shot samples before it reaches its target, the target excluded.
     const CellSet& FireCells(int from, int to) const { return fire_[Pair(from, to)]; }
 
-private:
+  private:
     LineTables();
     static size_t Pair(int from, int to) {
         return static_cast<size_t>(from) * kFieldCells + static_cast<size_t>(to);

@@ -31,8 +31,9 @@ void TakeBack(BattleState& b, int member) {
 void BattleState::SortieFrame() {
     MouseState& mouse = Global().mouse;
     const int member_index = roster_cursor;
-    BattleUnit* member =
-        member_index >= 0 && member_index < kPartySlots ? &player.party[static_cast<size_t>(member_index)] : nullptr;
+    BattleUnit* member = member_index >= 0 && member_index < kPartySlots
+                             ? &player.party[static_cast<size_t>(member_index)]
+                             : nullptr;
 
     if (step == 1) {
         if (member == nullptr) {
@@ -121,7 +122,7 @@ void BattleState::SortieFrame() {
             acting = hovered = member;
             command = kCommandTurn;
             Rebuild();
-            ShowTurn(*member);
+            ShowCommand(kCommandTurn, *member);
             Sound("select");
             return;
         }

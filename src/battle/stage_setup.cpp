@@ -80,7 +80,9 @@ void ResetForStage(BattleState& b) {
 
 }  // namespace
 
-int DropChance(int picked) { return static_cast<int>(std::floor(9.0 * std::pow(1.62, picked) + 0.5)); }
+int DropChance(int picked) {
+    return static_cast<int>(std::floor(9.0 * std::pow(1.62, picked) + 0.5));
+}
 
 void BattleState::LoadStage(const StageDef& def) {
     ResetForStage(*this);
@@ -95,8 +97,8 @@ void BattleState::LoadStage(const StageDef& def) {
         bool excluded = def.exclusions[i] != 0;
         if (!member.Empty() && def.job_restriction >= 0) {
             const int job = member.job ? member.job->number : -1;
-            const bool listed = std::find(def.restricted_jobs.begin(), def.restricted_jobs.end(), job) !=
-                                def.restricted_jobs.end();
+            const bool listed = std::find(def.restricted_jobs.begin(), def.restricted_jobs.end(),
+                                          job) != def.restricted_jobs.end();
             if ((def.job_restriction == 0 && !listed) || (def.job_restriction == 1 && listed))
                 excluded = true;
         }
@@ -130,7 +132,8 @@ void BattleState::LoadFreeStage(const FreeStageDef& def) {
     const int obstacles = def.obstacles_min + kit::Random(def.obstacles_max - def.obstacles_min);
     // A side has 16 slots and every enemy needs a spawn cell.
     const int enemies = std::clamp(
-        std::min({enemies_drawn, kSlotsPerSide, static_cast<int>(def.spawn_cells.size())}), 0, kSlotsPerSide);
+        std::min({enemies_drawn, kSlotsPerSide, static_cast<int>(def.spawn_cells.size())}), 0,
+        kSlotsPerSide);
 
     ResetForStage(*this);
     stage = nullptr;
@@ -168,8 +171,8 @@ void BattleState::LoadFreeStage(const FreeStageDef& def) {
         if (map.Cell(spawn.x, spawn.y) == nullptr) continue;
         BattleUnit* slot = FreeSlot(units, kSideEnemy);
         if (slot == nullptr) continue;
-        if (MakeUnit(*slot, type.person, type.job, type.attacks, type.behaviour, kSideEnemy, spawn.x,
-                     spawn.y, def.facing))
+        if (MakeUnit(*slot, type.person, type.job, type.attacks, type.behaviour, kSideEnemy,
+                     spawn.x, spawn.y, def.facing))
             ++picked[static_cast<size_t>(t)];
     }
 

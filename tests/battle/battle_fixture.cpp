@@ -66,7 +66,8 @@ PersonDef& AddPerson(int number, int hp_bonus, int defence) {
     return p;
 }
 
-JobDef& AddJob(int number, int hp, int ap, int ap_plus, int move_cost, int turn_cost, CellPattern move) {
+JobDef& AddJob(int number, int hp, int ap, int ap_plus, int move_cost, int turn_cost,
+               CellPattern move) {
     JobDef& j = Db().jobs[static_cast<size_t>(number)];
     j = JobDef{};
     j.number = number;
@@ -80,7 +81,8 @@ JobDef& AddJob(int number, int hp, int ap, int ap_plus, int move_cost, int turn_
     return j;
 }
 
-AttackDef& AddAttack(int number, int power, int ap_cost, int stop, CellPattern range, CellPattern area) {
+AttackDef& AddAttack(int number, int power, int ap_cost, int stop, CellPattern range,
+                     CellPattern area) {
     AttackDef& a = Db().attacks[static_cast<size_t>(number)];
     a = AttackDef{};
     a.number = number;
@@ -139,8 +141,8 @@ Arena::Arena() : state_(std::make_unique<BattleState>(player_)) {
 
 Arena::~Arena() = default;
 
-BattleUnit& Arena::Place(int side, int person, int job, std::initializer_list<int> attacks, int x, int y,
-                         int facing, std::array<std::int32_t, 3> behaviour) {
+BattleUnit& Arena::Place(int side, int person, int job, std::initializer_list<int> attacks, int x,
+                         int y, int facing, std::array<std::int32_t, 3> behaviour) {
     for (BattleUnit& u : state_->units[static_cast<size_t>(side)]) {
         if (!u.Empty()) continue;
         u.Clear();
@@ -168,10 +170,12 @@ void Arena::Start() {
     // Keep the behaviour the test chose for the party.
     std::array<std::array<std::int32_t, 3>, kSlotsPerSide> party_behaviour;
     for (int i = 0; i < kSlotsPerSide; ++i)
-        party_behaviour[static_cast<size_t>(i)] = state_->units[0][static_cast<size_t>(i)].behaviour;
+        party_behaviour[static_cast<size_t>(i)] =
+            state_->units[0][static_cast<size_t>(i)].behaviour;
     state_->BattleStart();
     for (int i = 0; i < kSlotsPerSide; ++i)
-        state_->units[0][static_cast<size_t>(i)].behaviour = party_behaviour[static_cast<size_t>(i)];
+        state_->units[0][static_cast<size_t>(i)].behaviour =
+            party_behaviour[static_cast<size_t>(i)];
     sounds.clear();
     events.clear();
 }
@@ -312,8 +316,9 @@ StageDef CrowdedStage(int units_per_side) {
     s.field_type = "plain";
     s.music = "battle";
     // Twelve obstacles across the middle.
-    const std::pair<int, int> obstacles[] = {{6, 8}, {7, 11}, {8, 8}, {9, 13}, {10, 10}, {7, 15},
-                                             {9, 9}, {8, 16}, {6, 14}, {10, 16}, {5, 11}, {11, 13}};
+    const std::pair<int, int> obstacles[] = {{6, 8},   {7, 11},  {8, 8},  {9, 13},
+                                             {10, 10}, {7, 15},  {9, 9},  {8, 16},
+                                             {6, 14},  {10, 16}, {5, 11}, {11, 13}};
     for (const auto& [x, y] : obstacles) {
         PlacementEntry e;
         e.what = kPlacementObstacle;
@@ -324,21 +329,27 @@ StageDef CrowdedStage(int units_per_side) {
     // Sides by region: party left, enemy right, third army top, allies bottom.
     auto region = [](int side, int x, int y) {
         switch (side) {
-            case kSideParty: return x >= 1 && x <= 4;
-            case kSideEnemy: return x >= 12 && x <= 15;
-            case kSideAnother: return x >= 5 && x <= 11 && y <= 6;
-            default: return x >= 5 && x <= 11 && y >= 18;
+            case kSideParty:
+                return x >= 1 && x <= 4;
+            case kSideEnemy:
+                return x >= 12 && x <= 15;
+            case kSideAnother:
+                return x >= 5 && x <= 11 && y <= 6;
+            default:
+                return x >= 5 && x <= 11 && y >= 18;
         }
     };
     const int jobs_by_side[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
-    const int attacks_by_kind[6][3] = {{0, 1, 2}, {3, 4, 5}, {1, 2, 3}, {4, 5, 0}, {2, 3, 4}, {5, 0, 1}};
+    const int attacks_by_kind[6][3] = {{0, 1, 2}, {3, 4, 5}, {1, 2, 3},
+                                       {4, 5, 0}, {2, 3, 4}, {5, 0, 1}};
     const int facing_by_side[4] = {2, 10, 6, 0};
     for (int side = 0; side < kSides; ++side) {
         std::vector<std::pair<int, int>> cells;
         for (int y = 0; y <= 24; ++y)
             for (int x = 0; x <= 16; ++x)
                 if (CellInFieldOutline(x, y) && region(side, x, y)) cells.push_back({x, y});
-        const size_t stride = std::max<size_t>(1, cells.size() / static_cast<size_t>(units_per_side));
+        const size_t stride =
+            std::max<size_t>(1, cells.size() / static_cast<size_t>(units_per_side));
         int placed = 0;
         for (size_t i = 0; i < cells.size() && placed < units_per_side; i += stride, ++placed) {
             PlacementEntry e;
@@ -375,7 +386,7 @@ StageDef SmallStage() {
     struct Unit {
         int person, job, side, x, y, facing;
     };
-    const Unit units[] = {{0, 0, 0, 3, 11, 2}, {1, 1, 0, 4, 14, 2}, {2, 0, 3, 4, 8, 4},
+    const Unit units[] = {{0, 0, 0, 3, 11, 2},   {1, 1, 0, 4, 14, 2},  {2, 0, 3, 4, 8, 4},
                           {3, 0, 1, 12, 12, 10}, {2, 1, 1, 13, 9, 10}, {1, 0, 2, 8, 2, 6}};
     for (const Unit& u : units) {
         PlacementEntry e;

@@ -29,7 +29,8 @@ CellPattern Hexagon(int r);
 // Fresh database and global state.
 void ResetContent();
 PersonDef& AddPerson(int number, int hp_bonus, int defence = 0);
-JobDef& AddJob(int number, int hp, int ap, int ap_plus, int move_cost, int turn_cost, CellPattern move);
+JobDef& AddJob(int number, int hp, int ap, int ap_plus, int move_cost, int turn_cost,
+               CellPattern move);
 AttackDef& AddAttack(int number, int power, int ap_cost, int stop, CellPattern range,
                      CellPattern area = Pattern({{0, 0}}));
 // Sets the three special codes and the kind flags derived from them.
@@ -40,14 +41,14 @@ void UpdateLargestArea();
 
 // A battle whose units are placed by hand (no stage): `Start` runs the battle start.
 class Arena {
-public:
+  public:
     Arena();
     ~Arena();
     BattleState& B() { return *state_; }
     PlayerData& Player() { return player_; }
     // Builds a unit from table numbers into the next free slot of the side.
-    BattleUnit& Place(int side, int person, int job, std::initializer_list<int> attacks, int x, int y,
-                      int facing = 0, std::array<std::int32_t, 3> behaviour = {5, 1, 6});
+    BattleUnit& Place(int side, int person, int job, std::initializer_list<int> attacks, int x,
+                      int y, int facing = 0, std::array<std::int32_t, 3> behaviour = {5, 1, 6});
     void Obstacle(int x, int y);
     void Start();
     // Points the mouse at a cell (or at a pixel) for the next Update.
@@ -61,7 +62,7 @@ public:
     std::vector<std::string> sounds;
     std::vector<std::string> events;
 
-private:
+  private:
     PlayerData player_;
     std::unique_ptr<BattleState> state_;
 };

@@ -9,7 +9,7 @@ using namespace battle_test;
 namespace {
 
 class Computer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetContent();
         AddPerson(0, 0);
@@ -137,8 +137,8 @@ TEST_F(Computer, ThreatCountsStayingAndMovingAttackers) {
     BattleUnit& h = b.units[1][0];
     for (auto& e : Estimators()) {
         h.ap = 4;
-        EXPECT_EQ(e->Threat(b, victim, 8, 8).hp, 10);    // 5 x (4 div 2)
-        EXPECT_EQ(e->Threat(b, victim, 8, 12).hp, 0);    // out of reach and it cannot move
+        EXPECT_EQ(e->Threat(b, victim, 8, 8).hp, 10);  // 5 x (4 div 2)
+        EXPECT_EQ(e->Threat(b, victim, 8, 12).hp, 0);  // out of reach and it cannot move
         const reference::OneThreat one = reference::ThreatOfOne(b, h, 8, 2, victim, 8, 6);
         EXPECT_EQ(one.hp, 10);
         EXPECT_EQ(one.slot, 0);
@@ -185,7 +185,8 @@ TEST_F(Computer, ChooseMoveClosesInWithoutThreatAndKeepsAwayUnderIt) {
     }
     // Not enough AP for a move: nothing is examined.
     u.ap = 1;
-    for (auto& e : Estimators()) EXPECT_FALSE(e->ChooseMove(arena.B(), u, ThreatEstimate{}).examined);
+    for (auto& e : Estimators())
+        EXPECT_FALSE(e->ChooseMove(arena.B(), u, ThreatEstimate{}).examined);
 }
 
 TEST_F(Computer, DefendRule) {
@@ -196,9 +197,8 @@ TEST_F(Computer, DefendRule) {
         bool defends;
     };
     const Case cases[] = {
-        {40, 4, 2, 10, {5, 1, 6}, true},   // 40 % with guard 6
-        {39, 4, 2, 10, {5, 1, 6}, false},
-        {39, 4, 2, 10, {5, 1, 7}, true},   // guard 7: 30 %
+        {40, 4, 2, 10, {5, 1, 6}, true},                                    // 40 % with guard 6
+        {39, 4, 2, 10, {5, 1, 6}, false}, {39, 4, 2, 10, {5, 1, 7}, true},  // guard 7: 30 %
         {90, 4, 2, 10, {5, 1, 0}, false},  // guard 0 never defends for the threat
         {0, 8, 4, 10, {5, 1, 0}, true},    // AP + AP+ of at least maximum AP + 2
         {90, 1, 2, 10, {5, 1, 6}, false},  // AP below 2

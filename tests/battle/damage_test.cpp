@@ -32,7 +32,17 @@ TEST(Damage, Formulas) {
         {"resisted to the minimum", 10, 0, 0, 15, 0, {}, {}, false, false, {1, 0}},
         {"weak spot", 10, 0, 0, -5, 0, {}, {}, false, false, {15, 0}},
         {"defending, front", 10, 3, 0, 0, 4, {}, {}, true, false, {6, 0}},
-        {"defending, front, defence beyond the damage", 10, 3, 0, 0, 40, {}, {}, true, false, {1, 0}},
+        {"defending, front, defence beyond the damage",
+         10,
+         3,
+         0,
+         0,
+         40,
+         {},
+         {},
+         true,
+         false,
+         {1, 0}},
         {"defending, pierced", 10, 3, 0, 0, 4, {1}, {}, true, false, {10, 3}},
         {"defending, from behind", 10, 3, 0, 0, 4, {}, {}, true, true, {10, 3}},
         {"defending, from behind, rear double", 10, 3, 0, 0, 4, {0}, {}, true, true, {20, 3}},
@@ -42,7 +52,17 @@ TEST(Damage, Formulas) {
         {"stop guard 2", 10, 3, 0, 0, 0, {}, {32}, false, false, {10, 1}},
         {"stop guard beyond the stop", 10, 1, 0, 0, 0, {}, {35}, false, false, {10, 0}},
         {"mastery 70 counts once", 10, 0, 5, 0, 0, {70}, {}, false, false, {15, 0}},
-        {"mastery 73 counts the bonus three times", 10, 0, 5, 0, 0, {73}, {}, false, false, {25, 0}},
+        {"mastery 73 counts the bonus three times",
+         10,
+         0,
+         5,
+         0,
+         0,
+         {73},
+         {},
+         false,
+         false,
+         {25, 0}},
     };
     for (const Case& c : cases) {
         BattleUnit target = Unit(8, 12, 0);
@@ -55,7 +75,8 @@ TEST(Damage, Formulas) {
         attacker.attacks[0].attribute = 4;
         for (size_t i = 0; i < c.attack_specials.size(); ++i) {
             attacker.attacks[0].specials[i] = c.attack_specials[i];
-            const int k = c.attack_specials[i] < 30 ? c.attack_specials[i] : c.attack_specials[i] / 10;
+            const int k =
+                c.attack_specials[i] < 30 ? c.attack_specials[i] : c.attack_specials[i] / 10;
             attacker.attacks[0].special_flags[static_cast<size_t>(k)] = true;
         }
         attacker.weapon_bonus[2] = c.bonus;
@@ -64,7 +85,8 @@ TEST(Damage, Formulas) {
         target.defending = c.defending;
         for (size_t i = 0; i < c.target_specials.size(); ++i) {
             target.job_specials[i] = c.target_specials[i];
-            const int k = c.target_specials[i] < 30 ? c.target_specials[i] : c.target_specials[i] / 10;
+            const int k =
+                c.target_specials[i] < 30 ? c.target_specials[i] : c.target_specials[i] / 10;
             target.job_flags[static_cast<size_t>(k)] = 1;
         }
         ASSERT_EQ(FromBehind(attacker, target), c.from_behind) << c.what;
@@ -90,14 +112,16 @@ TEST(FromBehind, SixWedges) {
     for (const Case& c : cases) {
         const BattleUnit target = Unit(8, 12, c.facing);
         for (auto [x, y] : c.behind) {
-            EXPECT_TRUE(FromBehind(Unit(x, y, c.facing), target)) << c.facing << ": " << x << "," << y;
+            EXPECT_TRUE(FromBehind(Unit(x, y, c.facing), target))
+                << c.facing << ": " << x << "," << y;
             EXPECT_TRUE(FromBehind(Unit(x, y, (c.facing + 2) % 12), target)) << c.facing;
             EXPECT_TRUE(FromBehind(Unit(x, y, (c.facing + 10) % 12), target)) << c.facing;
             EXPECT_FALSE(FromBehind(Unit(x, y, (c.facing + 4) % 12), target)) << c.facing;
             EXPECT_FALSE(FromBehind(Unit(x, y, (c.facing + 6) % 12), target)) << c.facing;
         }
         for (auto [x, y] : c.not_behind)
-            EXPECT_FALSE(FromBehind(Unit(x, y, c.facing), target)) << c.facing << ": " << x << "," << y;
+            EXPECT_FALSE(FromBehind(Unit(x, y, c.facing), target))
+                << c.facing << ": " << x << "," << y;
     }
     // Facing up with the attacker right below and facing lower right: two steps apart.
     EXPECT_FALSE(FromBehind(Unit(8, 14, 4), Unit(8, 12, 0)));

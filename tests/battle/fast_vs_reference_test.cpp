@@ -39,8 +39,8 @@ std::string FirstDifference(const BattleRun& a, const BattleRun& b) {
     return "";
 }
 
-void ExpectSameBattles(const StageMaker& maker, std::initializer_list<std::uint32_t> seeds, int max_frames,
-                       bool must_end) {
+void ExpectSameBattles(const StageMaker& maker, std::initializer_list<std::uint32_t> seeds,
+                       int max_frames, bool must_end) {
     for (std::uint32_t seed : seeds) {
         const BattleRun fast = Play(maker, seed, false, max_frames);
         const BattleRun plain = Play(maker, seed, true, max_frames);
@@ -48,7 +48,8 @@ void ExpectSameBattles(const StageMaker& maker, std::initializer_list<std::uint3
         EXPECT_EQ(fast.frames, plain.frames) << "seed " << seed;
         EXPECT_GT(fast.computer_steps, 50) << "seed " << seed;
         if (must_end) {
-            EXPECT_TRUE(fast.phase == kPhaseVictory || fast.phase == kPhaseDefeat) << "seed " << seed;
+            EXPECT_TRUE(fast.phase == kPhaseVictory || fast.phase == kPhaseDefeat)
+                << "seed " << seed;
         }
     }
 }

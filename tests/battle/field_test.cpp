@@ -10,17 +10,17 @@ TEST(PickCell, FindsTheCellUnderAPoint) {
         int px, py, x, y;
     };
     const Case cases[] = {
-        {35, 183, -1, -1},   // left of every cell
-        {36, 183, 0, 12},    // the left corner of the leftmost cell
+        {35, 183, -1, -1},  // left of every cell
+        {36, 183, 0, 12},   // the left corner of the leftmost cell
         {749, 183, 16, 12},
         {750, 183, -1, -1},  // still inside that hexagon, but past the last column that counts
         {400, 183, 8, 12},   // a centre
         {400, 171, 8, 12},   // on the top edge: the candidate keeps it
         {401, 170, 8, 10},
-        {421, 177, 9, 11},   // on a slanted edge between (8, 12) and (9, 11)
-        {420, 191, 9, 13},   // outside the candidate: its neighbour toward the point
-        {64, 39, -1, -1},    // the centre of a void cell
-        {400, 10, 8, 0},     // straight above a centre: no side step, so the candidate
+        {421, 177, 9, 11},  // on a slanted edge between (8, 12) and (9, 11)
+        {420, 191, 9, 13},  // outside the candidate: its neighbour toward the point
+        {64, 39, -1, -1},   // the centre of a void cell
+        {400, 10, 8, 0},    // straight above a centre: no side step, so the candidate
     };
     for (const Case& c : cases) {
         int x, y;
@@ -108,11 +108,11 @@ TEST(SetFacing, RotatesEveryLegByTheTurn) {
         Leg expected;
     };
     const Case cases[] = {
-        {{0, -2}, 1, {1, -1}},  {{1, -1}, 1, {1, 1}},   {{1, 1}, 1, {0, 2}},
-        {{0, -2}, 2, {1, 1}},   {{1, -1}, 2, {0, 2}},   {{1, 1}, 2, {-1, 1}},
-        {{0, -4}, 3, {0, 4}},   {{2, -2}, 4, {-2, -2}}, {{0, -2}, -4, {1, 1}},  // k -4 is +2
-        {{2, 0}, 1, {2, 0}},    {{2, 0}, 2, {2, 0}},    {{2, 0}, 3, {-2, 0}},   // off-axis leg
-        {{0, 3}, 1, {0, 3}},    {{0, 0}, 5, {0, 0}},
+        {{0, -2}, 1, {1, -1}}, {{1, -1}, 1, {1, 1}},   {{1, 1}, 1, {0, 2}},
+        {{0, -2}, 2, {1, 1}},  {{1, -1}, 2, {0, 2}},   {{1, 1}, 2, {-1, 1}},
+        {{0, -4}, 3, {0, 4}},  {{2, -2}, 4, {-2, -2}}, {{0, -2}, -4, {1, 1}},  // k -4 is +2
+        {{2, 0}, 1, {2, 0}},   {{2, 0}, 2, {2, 0}},    {{2, 0}, 3, {-2, 0}},   // off-axis leg
+        {{0, 3}, 1, {0, 3}},   {{0, 0}, 5, {0, 0}},
     };
     for (const Case& c : cases) {
         const Leg r = RotateLeg(c.leg, c.k);

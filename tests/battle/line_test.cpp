@@ -11,7 +11,7 @@ namespace {
 // A mover of side 0 at (4, 12) with an attack reaching (8, 12), and room to set things
 // between them.
 class LineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetContent();
         AddPerson(0, 10);
@@ -35,7 +35,8 @@ TEST_F(LineTest, PathRefusesEqualPixelDeltas) {
     EXPECT_FALSE(PathTest(arena.B().map, u, 4, 4, 8, 18));
     EXPECT_FALSE(reference::PathTest(arena.B().map, u, 4, 4, 8, 18));
     EXPECT_TRUE(PathTest(arena.B().map, u, 4, 4, 8, 16));
-    EXPECT_TRUE(PathTest(arena.B().map, u, 4, 4, 4, 4));  // the same cell
+    EXPECT_TRUE(PathTest(arena.B().map, u, 4, 4, 6, 18));   // two columns: 84 against 168 pixels
+    EXPECT_TRUE(PathTest(arena.B().map, u, 4, 4, 4, 4));    // the same cell
     EXPECT_FALSE(PathTest(arena.B().map, u, 4, 4, 0, 10));  // a void cell
     EXPECT_FALSE(PathTest(arena.B().map, u, 4, 4, 5, 4));   // no cell: parities differ
 }
@@ -43,8 +44,8 @@ TEST_F(LineTest, PathRefusesEqualPixelDeltas) {
 TEST_F(LineTest, PathThroughObstaclesAndUnits) {
     struct Case {
         const char* what;
-        int between_kind;     // kind of (6, 12)
-        int between_side;     // side of a unit on (6, 12), -1 none
+        int between_kind;  // kind of (6, 12)
+        int between_side;  // side of a unit on (6, 12), -1 none
         int between_job;
         int mover_job;
         bool expected;
@@ -100,9 +101,11 @@ TEST_F(LineTest, LineOfFireRules) {
         a.Place(1, 0, 0, {0}, 8, 12);  // the target: a unit on it is fine
         if (c.blocker_side >= 0) a.Place(c.blocker_side, 0, 1, {0}, 6, 12);
         if (c.obstacle_x >= 0) a.Obstacle(c.obstacle_x, c.obstacle_y);
-        EXPECT_EQ(FireTest(a.B().map, ComputeMasks(a.B().map), shooter, c.slot, 4, 12, 8, 12), c.expected)
+        EXPECT_EQ(FireTest(a.B().map, ComputeMasks(a.B().map), shooter, c.slot, 4, 12, 8, 12),
+                  c.expected)
             << c.what;
-        EXPECT_EQ(reference::FireTest(a.B().map, shooter, c.slot, 4, 12, 8, 12), c.expected) << c.what;
+        EXPECT_EQ(reference::FireTest(a.B().map, shooter, c.slot, 4, 12, 8, 12), c.expected)
+            << c.what;
     }
     BattleUnit& shooter = arena.Place(0, 0, 0, {0}, 4, 12);
     EXPECT_FALSE(FireTest(arena.B().map, shooter, 4, 12, 4, 12)) << "the user's own cell";

@@ -66,7 +66,8 @@ bool Usable(const BattleMap& map, int x1, int y1, int x2, int y2) {
 }
 
 bool BlocksFor(const BattleUnit* occupant, int side) {
-    return occupant != nullptr && Hostile(occupant->side, side) && occupant->HasJobSpecial(kBlocking);
+    return occupant != nullptr && Hostile(occupant->side, side) &&
+           occupant->HasJobSpecial(kBlocking);
 }
 
 // a beats b (> 0), ties (0) or loses by HP, then kills, then AP.
@@ -98,7 +99,8 @@ bool PathTest(const BattleMap& map, const BattleUnit& mover, int x1, int y1, int
     return end->occupant == nullptr && end->kind != kCellObstacle;
 }
 
-bool FireTest(const BattleMap& map, const BattleUnit& unit, int slot, int x1, int y1, int x2, int y2) {
+bool FireTest(const BattleMap& map, const BattleUnit& unit, int slot, int x1, int y1, int x2,
+              int y2) {
     if (!Usable(map, x1, y1, x2, y2)) return false;
     const bool lob = HasAttackSpecial(unit.attacks[static_cast<size_t>(slot)], kLob);
     bool refused = false;
@@ -128,11 +130,12 @@ int Sector(int dx, int dy) {
     return 10;
 }
 
-OneThreat ThreatOfOne(BattleState& battle, BattleUnit& h, int px, int py, const BattleUnit& v, int vx,
-                      int vy) {
+OneThreat ThreatOfOne(BattleState& battle, BattleUnit& h, int px, int py, const BattleUnit& v,
+                      int vx, int vy) {
     OneThreat best;
     if (px == vx && py == vy) return best;
-    if (!(px == h.x && py == h.y) && !PathTest(battle.map, h, h.x, h.y, px, py)) return best;
+    if (!(px == h.x && py == h.y) && !reference::PathTest(battle.map, h, h.x, h.y, px, py))
+        return best;
     const int saved_slot = h.selected_slot;
     bool any = false;
     for (int s = 0; s < 3; ++s) {
@@ -145,12 +148,14 @@ OneThreat ThreatOfOne(BattleState& battle, BattleUnit& h, int px, int py, const 
         for (size_t r = 0; r < attack.range.size() && !matched; ++r) {
             if (anchored && r > 0) break;
             const int tx = px + attack.range[r].Column(), ty = py + attack.range[r].Row();
-            const bool lof = FireTest(battle.map, h, s, px, py, tx, ty);
+            const bool lof = reference::FireTest(battle.map, h, s, px, py, tx, ty);
             if (!lof && !anchored) continue;
             for (size_t j = 0; j < attack.area.size(); ++j) {
                 const int cx = tx + attack.area[j].Column(), cy = ty + attack.area[j].Row();
                 if (cx != vx || cy != vy) continue;
-                const bool ok = j == 0 ? lof : (!anchored || FireTest(battle.map, h, s, px, py, cx, cy));
+                const bool ok =
+                    j == 0 ? lof
+                           : (!anchored || reference::FireTest(battle.map, h, s, px, py, cx, cy));
                 if (ok) {
                     matched = true;
                     break;
@@ -179,7 +184,7 @@ OneThreat ThreatOfOne(BattleState& battle, BattleUnit& h, int px, int py, const 
 namespace {
 
 class Plain final : public Estimator {
-public:
+  public:
     NearestHostile Nearest(BattleState& b, const BattleUnit& u, int x, int y) override {
         NearestHostile kept;
         for (auto& side : b.units)
@@ -190,9 +195,10 @@ public:
                 const int dir = Sector(dx, dy);
                 bool replace = d < kept.distance;
                 if (d == kept.distance) {
-                    replace = (u.facing == dir && u.facing != kept.direction) ||
-                              (u.facing != dir && u.facing != kept.direction && kit::Random(1) == 1) ||
-                              (dir == kept.direction && kit::Random(1) == 1);
+                    replace =
+                        (u.facing == dir && u.facing != kept.direction) ||
+                        (u.facing != dir && u.facing != kept.direction && kit::Random(1) == 1) ||
+                        (dir == kept.direction && kit::Random(1) == 1);
                 }
                 if (replace) kept = NearestHostile{dx, dy, d, dir};
             }
@@ -214,7 +220,7 @@ public:
                 e.slot = s;
                 e.index = static_cast<int>(r);
                 const int tx = x + attack.range[r].Column(), ty = y + attack.range[r].Row();
-                const bool lof = FireTest(b.map, u, s, x, y, tx, ty);
+                const bool lof = reference::FireTest(b.map, u, s, x, y, tx, ty);
                 if (lof || anchored) {
                     for (size_t j = 0; j < attack.area.size(); ++j) {
                         const int cx = tx + attack.area[j].Column(), cy = ty + attack.area[j].Row();
@@ -226,7 +232,7 @@ public:
                         if (j == 0) {
                             ok = lof;
                         } else if (anchored) {
-                            ok = FireTest(b.map, u, s, x, y, cx, cy);
+                            ok = reference::FireTest(b.map, u, s, x, y, cx, cy);
                         }
                         if (!ok) continue;
                         const DamageResult d = Damage(u, v);
@@ -267,7 +273,8 @@ public:
             }
         }
         if (slots_tied.empty()) return {};
-        return slots_tied[static_cast<size_t>(kit::Random(static_cast<int>(slots_tied.size()) - 1))];
+        return slots_tied[static_cast<size_t>(
+            kit::Random(static_cast<int>(slots_tied.size()) - 1))];
     }
 
     ThreatEstimate Threat(BattleState& b, const BattleUnit& u, int x, int y) override {
@@ -294,7 +301,8 @@ public:
         return total;
     }
 
-    MoveChoice ChooseMove(BattleState& b, BattleUnit& u, const ThreatEstimate& stay_threat) override {
+    MoveChoice ChooseMove(BattleState& b, BattleUnit& u,
+                          const ThreatEstimate& stay_threat) override {
         MoveChoice choice;
         if (u.ap < u.move_cost) return choice;
         choice.examined = true;
@@ -311,7 +319,8 @@ public:
         for (size_t i = 0; i < u.move_pattern.size(); ++i) {
             const int mx = u.x + u.move_pattern[i].Column(), my = u.y + u.move_pattern[i].Row();
             const MapCell* cell = b.map.Cell(mx, my);
-            if (cell == nullptr || cell->occupant != nullptr || !PathTest(b.map, u, u.x, u.y, mx, my))
+            if (cell == nullptr || cell->occupant != nullptr ||
+                !reference::PathTest(b.map, u, u.x, u.y, mx, my))
                 continue;
             MoveCandidate c;
             c.move = static_cast<int>(i);
@@ -324,7 +333,8 @@ public:
             const MoveCandidate& k = choice.collected.front();
             int order = 0;
             if (c.score != k.score) order = c.score > k.score ? 1 : -1;
-            if (order == 0 && caution != 0) order = -Order(c.threat.kills, 0, 0, k.threat.kills, 0, 0);
+            if (order == 0 && caution != 0)
+                order = -Order(c.threat.kills, 0, 0, k.threat.kills, 0, 0);
             if (order == 0 && caution != 0) order = -Order(c.threat.hp, 0, 0, k.threat.hp, 0, 0);
             if (order == 0 && caution != 0) order = -Order(c.threat.ap, 0, 0, k.threat.ap, 0, 0);
             if (order == 0 && aggression != 0)

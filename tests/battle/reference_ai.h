@@ -12,7 +12,8 @@ namespace reference {
 
 // The line tests by walking pixels.
 bool PathTest(const BattleMap& map, const BattleUnit& mover, int x1, int y1, int x2, int y2);
-bool FireTest(const BattleMap& map, const BattleUnit& unit, int slot, int x1, int y1, int x2, int y2);
+bool FireTest(const BattleMap& map, const BattleUnit& unit, int slot, int x1, int y1, int x2,
+              int y2);
 
 // The direction of the nearest-hostile sector of a cell difference.
 int Sector(int dx, int dy);
@@ -25,8 +26,8 @@ struct OneThreat {
 };
 // Threat of one attacker H standing at (px, py), with its present AP, against victim V at
 // (vx, vy).
-OneThreat ThreatOfOne(BattleState& battle, BattleUnit& h, int px, int py, const BattleUnit& v, int vx,
-                      int vy);
+OneThreat ThreatOfOne(BattleState& battle, BattleUnit& h, int px, int py, const BattleUnit& v,
+                      int vx, int vy);
 
 std::unique_ptr<Estimator> MakeEstimator();
 

@@ -13,7 +13,7 @@ constexpr int kRosterX = 20;
 int RosterY(int row) { return 15 + 15 * row + 5; }
 
 class Sortie : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetContent();
         for (int n = 0; n < 4; ++n) AddPerson(n, n);
@@ -51,7 +51,9 @@ protected:
         arena.Click(button);
         arena.Frame();
     }
-    void ClickCell(int x, int y, int button = kLeft) { ClickAt(CellCentreX(x), CellCentreY(y), button); }
+    void ClickCell(int x, int y, int button = kLeft) {
+        ClickAt(CellCentreX(x), CellCentreY(y), button);
+    }
     // Places the member under the cursor on a cell, facing lower right.
     void PlaceOn(int x, int y) {
         ClickCell(x, y);

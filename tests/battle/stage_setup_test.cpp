@@ -23,7 +23,7 @@ PlacementEntry Entry(int what, int x, int y, int side = 1, int facing = 0, int j
 }
 
 class StageSetup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetContent();
         for (int n = 0; n < 6; ++n) AddPerson(n, n);
@@ -49,8 +49,11 @@ TEST_F(StageSetup, StoryStagePlacesWhatItLists) {
     def.music = "m";
     def.sortie_limit = 2;
     def.reward = 120;
-    def.placements = {Entry(kPlacementObstacle, 8, 12), Entry(kPlacementSortie, 2, 12),
-                      Entry(3, 12, 12, 1, 6), Entry(4, 10, 4, 2, 4, 1), Entry(5, 6, 20, 3),
+    def.placements = {Entry(kPlacementObstacle, 8, 12),
+                      Entry(kPlacementSortie, 2, 12),
+                      Entry(3, 12, 12, 1, 6),
+                      Entry(4, 10, 4, 2, 4, 1),
+                      Entry(5, 6, 20, 3),
                       Entry(4, 0, 10, 1),   // a void cell: skipped
                       Entry(77, 9, 9, 1)};  // no such character: skipped
     def.exclusions[1] = 1;
@@ -103,13 +106,15 @@ TEST_F(StageSetup, JobRestrictions) {
         for (BattleUnit& m : player.party) m.ap = 3;
         b.LoadStage(def);
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(player.party[i].ap != -1, c.may_sortie[i]) << c.restriction << " member " << i;
+            EXPECT_EQ(player.party[i].ap != -1, c.may_sortie[i])
+                << c.restriction << " member " << i;
     }
 }
 
 TEST_F(StageSetup, SeventeenUnitsOfOneSideAreCutToSixteen) {
     StageDef def;
-    for (int i = 0; i < 17; ++i) def.placements.push_back(Entry(1, 4 + i % 9, 2 * (i / 9) + (4 + i % 9) % 2));
+    for (int i = 0; i < 17; ++i)
+        def.placements.push_back(Entry(1, 4 + i % 9, 2 * (i / 9) + (4 + i % 9) % 2));
     BattleState b(player);
     b.LoadStage(def);
     int count = 0;
@@ -152,7 +157,8 @@ FreeStageDef FreeStage(int enemies_min, int enemies_max, int obstacles_min, int 
     def.obstacles_min = obstacles_min;
     def.obstacles_max = obstacles_max;
     def.facing = 8;
-    for (auto [x, y] : {std::pair{2, 10}, {2, 12}, {2, 14}}) def.sortie_cells.push_back(Entry(kPlacementSortie, x, y));
+    for (auto [x, y] : {std::pair{2, 10}, {2, 12}, {2, 14}})
+        def.sortie_cells.push_back(Entry(kPlacementSortie, x, y));
     for (auto [x, y] : {std::pair{14, 10}, {14, 12}, {14, 14}, {13, 11}, {13, 13}, {12, 12}})
         def.spawn_cells.push_back(Entry(kPlacementSpawn, x, y));
     EnemyType a;
@@ -179,9 +185,13 @@ TEST_F(StageSetup, FreeStageDrawsInTheDocumentedOrder) {
         const int obstacles = 6 + kit::Random(4);
         std::array<int, kFieldCells> cells;
         for (int i = 0; i < kFieldCells; ++i) cells[static_cast<size_t>(i)] = i;
-        for (int i = 0; i <= 219; ++i) std::swap(cells[static_cast<size_t>(i)], cells[static_cast<size_t>(i + kit::Random(220 - i))]);
+        for (int i = 0; i <= 219; ++i)
+            std::swap(cells[static_cast<size_t>(i)],
+                      cells[static_cast<size_t>(i + kit::Random(220 - i))]);
         std::vector<PlacementEntry> spawns = def.spawn_cells;
-        for (int i = 0; i <= 4; ++i) std::swap(spawns[static_cast<size_t>(i)], spawns[static_cast<size_t>(i + kit::Random(5 - i))]);
+        for (int i = 0; i <= 4; ++i)
+            std::swap(spawns[static_cast<size_t>(i)],
+                      spawns[static_cast<size_t>(i + kit::Random(5 - i))]);
         BattleMap reference;
         for (const auto& e : def.sortie_cells) reference.Cell(e.x, e.y)->kind = kCellSortie;
         for (const auto& e : def.spawn_cells) reference.Cell(e.x, e.y)->kind = kCellSpawn;

@@ -15,7 +15,7 @@ int CommandRowY(int row) { return 45 + 15 * row + 5; }
 constexpr int kRetireX = 700, kRetireY = 320;
 
 class TurnFlow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetContent();
         AddPerson(0, 0);
@@ -311,4 +311,36 @@ TEST_F(TurnFlow, AutomaticPlayStartsAtOnce) {
     EXPECT_TRUE(b.auto_battle);
     EXPECT_NE(b.phase, kPhaseCommand);
     EXPECT_EQ(b.cursor_side, kSideParty);
+}
+
+TEST_F(TurnFlow, EffectRoutinesRunFromTheDrawStepBeforeTheResolution) {
+    Db().attacks[0].effect_name = "Shoot";
+    arena.Place(0, 0, 0, {0}, 8, 12);
+    arena.Place(1, 0, 0, {0}, 8, 8);
+    arena.Place(1, 0, 0, {0}, 14, 4);
+    arena.Start();
+    BattleState& b = arena.B();
+    int setups = 0, frames = 0;
+    b.effect_setups["Shoot"] = [&](BattleState& s) {
+        ++setups;
+        EXPECT_EQ(s.effect.delta_y, -48);
+        EXPECT_EQ(s.effect.point_x, CellCentreX(8));
+    };
+    b.effect_players["Shoot"] = [&](BattleState& s) {
+        if (++frames == 12) s.effect.step = 9;
+    };
+    b.phase = kPhaseComputer;
+    b.LaunchAttack(b.units[0][0], 0, 8, 8, true);
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(b.effect.step, -1);
+    int total = 0;
+    while (b.animation) {
+        arena.Frame();
+        ++total;
+    }
+    EXPECT_EQ(frames, 12);
+    // Shown for 20 frames (the effect's first frame is drawn in the last of them), played
+    // for 12, resolved in 30.
+    EXPECT_EQ(total, 20 + 12 + 30 - 1);
+    EXPECT_EQ(b.units[1][0].hp, 15);
 }

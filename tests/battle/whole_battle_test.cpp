@@ -37,4 +37,3 @@ TEST(WholeBattle, SeededBattlesEndAndReplayTheSame) {
     }
     EXPECT_EQ(victories + defeats, 6);
 }
-
