@@ -1,11 +1,16 @@
 #include "battle/battle_scene.h"
 
 #include "base/player_data.h"
+#include "battle/end_of_battle.h"
+#include "scenario/script_phases.h"
 #include "frame/global_state.h"
 
 BATTLE::BATTLE() : BASESCENE(SceneId::Battle), state_(std::make_unique<BattleState>(Player())) {
     view_ = std::make_unique<BattleScriptView>(*state_);
     context_ = view_.get();
+    state_->on_victory = ApplyVictory;
+    state_->on_victory_click = LeaveVictoryScreen;
+    state_->on_battle_script = [](BattleState&) { ActivateBattleScript(); };
 }
 
 BATTLE::~BATTLE() { kit::ShowSystemCursor(true); }
