@@ -14,6 +14,11 @@ namespace {
 // prefers a Japanese face in the textbook style the game was designed with.
 std::string FindFontFile(const std::string& face_utf8) {
     if (!FcInit()) return "";
+    // Fontconfig's configuration is let go when the kit shuts down.
+    struct Finisher {
+        ~Finisher() { FcFini(); }
+    };
+    static Finisher finisher;
     std::string found;
     const char* candidates[] = {face_utf8.c_str(), "Klee One:weight=semibold", "Klee One",
                                 "BIZ UDGothic", ":lang=ja"};
