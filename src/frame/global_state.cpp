@@ -1,5 +1,7 @@
 #include "frame/global_state.h"
 
+#include "scenario/tutorial_triggers.h"
+
 #include <memory>
 
 namespace {
@@ -9,7 +11,10 @@ std::unique_ptr<GlobalState>& Slot() {
 }
 }  // namespace
 
-GlobalState::GlobalState() { RegisterScriptCommands(*this); }
+GlobalState::GlobalState() {
+    RegisterScriptCommands(*this);
+    RegisterTutorialTriggers(*this);
+}
 
 GlobalState& Global() { return *Slot(); }
 
