@@ -248,6 +248,7 @@ bool SdlBackend::ProcessMessages() {
     }
     SDL_Event e;
     bool open = true;
+    m.clicked = 0;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
@@ -258,10 +259,12 @@ bool SdlBackend::ProcessMessages() {
                                 : e.button.button == SDL_BUTTON_RIGHT  ? kMouseRight
                                 : e.button.button == SDL_BUTTON_MIDDLE ? kMouseMiddle
                                                                         : 0;
-                if (e.type == SDL_MOUSEBUTTONDOWN)
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
                     m.pointer.buttons |= bit;
-                else
+                    m.clicked |= bit;
+                } else {
                     m.pointer.buttons &= ~bit;
+                }
                 m.MapToGame(e.button.x, e.button.y, m.pointer.x, m.pointer.y);
                 break;
             }
@@ -356,7 +359,11 @@ Color SdlBackend::PixelAt(int x, int y) {
     return pixel & 0xFFFFFF;
 }
 
-Pointer SdlBackend::ReadPointer() { return impl_->pointer; }
+Pointer SdlBackend::ReadPointer() {
+    Pointer p = impl_->pointer;
+    p.buttons |= impl_->clicked;
+    return p;
+}
 
 int SdlBackend::TakeWheel() {
     const int w = impl_->wheel;

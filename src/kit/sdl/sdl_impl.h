@@ -85,6 +85,9 @@ struct SdlBackend::Impl {
 
     // Input
     Pointer pointer;
+    // Buttons pressed during the last batch of events: a click whose press and release
+    // both arrive within one frame still counts as down for that frame.
+    int clicked = 0;
     int wheel = 0;
     std::deque<std::string> dropped;
     std::deque<FrameInput> scripted;
