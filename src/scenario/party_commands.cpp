@@ -70,14 +70,14 @@ SceneId Party(const TextList& a) {
     BuildUnit(fresh);
     member = std::move(fresh);
     p.party_new = 1;
-    if (!lists::Contains(p.owned_jobs, job) && lists::AddFirstEmpty(p.owned_jobs, p.owned_job_count, job)) {
-        lists::Sort(p.owned_jobs);
+    if (!lists::Contains(p.owned_jobs, job) && p.AddOwnedJob(*job) >= 0) {
+        SortJobSlots(p.owned_jobs);
         p.owned_job_new = 1;
     }
     for (size_t i = 0; i < p.shop_jobs.size(); ++i) {
         if (p.shop_jobs[i] != job) continue;
         lists::EmptySlot(p.shop_jobs, p.shop_job_count, i);
-        lists::Sort(p.shop_jobs);
+        SortJobSlots(p.shop_jobs);
         break;
     }
     return kStay;
@@ -90,11 +90,11 @@ SceneId Job(const TextList& a) {
     if (!job || lists::Contains(p.owned_jobs, job)) return kStay;
     if (a[0] == "Item") {
         // The licence moves out of the shop into the player's hands.
-        if (!lists::AddFirstEmpty(p.owned_jobs, p.owned_job_count, job)) return kStay;
+        if (p.AddOwnedJob(*job) < 0) return kStay;
         p.owned_job_new = 1;
         for (size_t i = 0; i < p.shop_jobs.size(); ++i)
             if (p.shop_jobs[i] == job) lists::EmptySlot(p.shop_jobs, p.shop_job_count, i);
-    } else if (lists::AddFirstEmpty(p.shop_jobs, p.shop_job_count, job)) {
+    } else if (p.AddShopJob(*job) >= 0) {
         p.shop_job_new = 1;
     }
     return kStay;
@@ -108,8 +108,8 @@ SceneId Attack(const TextList& a) {
     const int copies = ReadNumber(a[2]);
     const bool owned = a[0] == "Item";
     for (int i = 0; i < copies; ++i) {
-        const bool added = owned ? lists::AddFirstEmpty(p.owned_attacks, p.owned_attack_count, attack)
-                                 : lists::AddFirstEmpty(p.shop_attacks, p.shop_attack_count, attack);
+        const bool added = owned ? p.AddOwnedAttack(*attack) >= 0
+                                 : p.AddShopAttack(*attack) >= 0;
         if (!added) break;
         (owned ? p.owned_attack_new : p.shop_attack_new) = 1;
     }
@@ -121,9 +121,9 @@ SceneId Sort(const TextList& a) {
     PlayerData& p = Player();
     const bool owned = a[1] == "Item";
     if (a[0] == "Job") {
-        owned ? lists::Sort(p.owned_jobs) : lists::Sort(p.shop_jobs);
+        owned ? SortJobSlots(p.owned_jobs) : SortJobSlots(p.shop_jobs);
     } else if (a[0] == "Attack") {
-        owned ? lists::Sort(p.owned_attacks) : lists::Sort(p.shop_attacks);
+        owned ? SortAttackSlots(p.owned_attacks) : SortAttackSlots(p.shop_attacks);
     }
     return kStay;
 }
