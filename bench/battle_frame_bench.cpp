@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -91,6 +92,7 @@ void Mark(BattleState& b) {
     for (int i = 0; i < kFieldCells; ++i)
         if (i % 3 == 0) b.map.At(i).highlight = marks[(i / 3) % 5];
     BattleUnit* u = &b.units[kSideParty][1];
+    b.ClearPlan();
     b.AddPlan(u, kPlanMove, 0, 6, 12);
     b.AddPlan(u, kPlanFacing, 2, 6, 12);
     b.AddPlan(u, kPlanAttack, 0, 8, 10);
@@ -132,6 +134,7 @@ int main(int argc, char** argv) {
     b.field_type = SJ("平原");
     Populate(b);
     b.BattleStart();
+    b.gauges_shown = 1;
     scene.display = std::make_unique<BattleDisplay>(b);
     scene.display->LoadScenePictures();
     scene.display->LoadBattlePictures();
@@ -148,14 +151,20 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
+    // Wall time per frame; the processor time beside it tells how much of it a busy
+    // machine's other work added.
     std::vector<double> ms;
-    for (int i = 0; i < 600; ++i) {
+    const std::clock_t cpu_start = std::clock();
+    constexpr int kFrames = 600;
+    for (int i = 0; i < kFrames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         DrawFrame(scene);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    const double cpu_ms = (std::clock() - cpu_start) * 1000.0 / CLOCKS_PER_SEC / kFrames;
     std::sort(ms.begin(), ms.end());
     std::printf("battle_frame_ms=%.3f\n", ms[ms.size() / 2]);
+    std::printf("battle_frame_cpu_ms=%.3f\n", cpu_ms);
     // VQ_BENCH_SCREENSHOT=<file.png> keeps a picture of the frame for a look at it.
     if (const char* path = std::getenv("VQ_BENCH_SCREENSHOT")) {
         Mark(b);
