@@ -1,19 +1,22 @@
-// The battle scene: owns the battle's state for the length of one battle.
+// The battle scene: owns the battle's state and its display for the length of one battle.
 #pragma once
 
 #include <memory>
 
 #include "battle/battle_script_view.h"
 #include "battle/battle_state.h"
+#include "battle/display/battle_display.h"
 #include "frame/scene.h"
 
 class BATTLE final : public BASESCENE {
   public:
     BATTLE();
+    // Shows the system cursor again and releases the battle's pictures.
     ~BATTLE() override;
     void Initialize() override;
 
     BattleState& State() { return *state_; }
+    BattleDisplay& Display() { return *display_; }
 
   protected:
     void UpdateScene() override;
@@ -22,4 +25,5 @@ class BATTLE final : public BASESCENE {
   private:
     std::unique_ptr<BattleState> state_;
     std::unique_ptr<BattleScriptView> view_;
+    std::unique_ptr<BattleDisplay> display_;
 };

@@ -126,6 +126,8 @@ int SdlBackend::Init(std::string_view title_sjis, std::string& error) {
             return -1;
         }
     }
+    SDL_RendererInfo info{};
+    m.software_renderer = SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (TTF_Init() == 0) m.ttf_up = true;
 
@@ -147,6 +149,7 @@ int SdlBackend::Init(std::string_view title_sjis, std::string& error) {
 void SdlBackend::Impl::ReleaseAll() {
     for (auto& [k, t] : text_cache) SDL_DestroyTexture(t.texture);
     text_cache.clear();
+    scaled.clear();
     pictures.clear();
     for (auto& [h, f] : fonts) {
         if (f.face) TTF_CloseFont(f.face);

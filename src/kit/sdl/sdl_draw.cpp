@@ -19,7 +19,9 @@ SDL_Vertex V(double x, double y, SDL_Color c, double u = 0, double v = 0) {
 void Geometry(SDL_Renderer* r, SDL_Texture* t, const std::vector<SDL_Vertex>& v, int alpha,
               SDL_BlendMode blend = SDL_BLENDMODE_BLEND) {
     if (v.empty()) return;
-    (void)alpha;
+    // Opaque solid shapes need no blending: the software renderer draws a blended triangle
+    // into a scratch surface of its own and blends that.
+    if (t == nullptr && blend == SDL_BLENDMODE_BLEND && alpha >= 255) blend = SDL_BLENDMODE_NONE;
     SDL_SetRenderDrawBlendMode(r, blend);
     if (t) SDL_SetTextureBlendMode(t, blend);
     SDL_RenderGeometry(r, t, v.data(), static_cast<int>(v.size()), nullptr, 0);
@@ -31,9 +33,19 @@ void Quad(std::vector<SDL_Vertex>& out, SDL_Vertex a, SDL_Vertex b, SDL_Vertex c
 }
 
 // Loads a picture into a texture with alpha.
-TexturePtr LoadTexture(SDL_Renderer* r, const std::string& path, int& w, int& h) {
+TexturePtr LoadTexture(SDL_Renderer* r, const std::string& path, int& w, int& h, bool& opaque) {
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) return nullptr;
+    opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format);
+    // Opaque pictures (JPEG, RGB PNG) get an alpha channel too: the software renderer
+    // blends a texture without one through a slow generic path, twenty times slower for a
+    // full-screen background.
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) {
+        if (SDL_Surface* with_alpha = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            SDL_FreeSurface(s);
+            s = with_alpha;
+        }
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     w = s->w;
     h = s->h;
@@ -43,16 +55,23 @@ TexturePtr LoadTexture(SDL_Renderer* r, const std::string& path, int& w, int& h)
     return TexturePtr(t, TextureDeleter());
 }
 
+// An opaque picture drawn fully covering needs no blending, which the software renderer
+// does pixel by pixel.
+SDL_BlendMode BlendFor(const SdlPicture& p, int alpha) {
+    return p.opaque && alpha >= 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 Handle SdlBackend::LoadPicture(const std::string& path) {
     Impl& m = *impl_;
     if (!m.renderer) return kNoHandle;
     int w = 0, h = 0;
-    TexturePtr t = LoadTexture(m.renderer, path, w, h);
+    bool opaque = false;
+    TexturePtr t = LoadTexture(m.renderer, path, w, h, opaque);
     if (!t) return kNoHandle;
     const Handle id = m.next_handle++;
-    m.pictures[id] = {std::move(t), SDL_Rect{0, 0, w, h}};
+    m.pictures[id] = {std::move(t), SDL_Rect{0, 0, w, h}, opaque};
     return id;
 }
 
@@ -62,13 +81,14 @@ bool SdlBackend::LoadPictureFrames(const std::string& path, int columns, int row
     Impl& m = *impl_;
     if (!m.renderer) return false;
     int w = 0, h = 0;
-    TexturePtr t = LoadTexture(m.renderer, path, w, h);
+    bool opaque = false;
+    TexturePtr t = LoadTexture(m.renderer, path, w, h, opaque);
     if (!t) return false;
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < columns; ++col) {
             const Handle id = m.next_handle++;
             m.pictures[id] = {t, SDL_Rect{col * frame_width, row * frame_height, frame_width,
-                                          frame_height}};
+                                          frame_height}, opaque};
             frames.push_back(id);
         }
     return true;
@@ -82,14 +102,41 @@ bool SdlBackend::PictureSize(Handle picture, int& width, int& height) {
     return true;
 }
 
-void SdlBackend::DeletePicture(Handle picture) { impl_->pictures.erase(picture); }
+void SdlBackend::DeletePicture(Handle picture) {
+    Impl& m = *impl_;
+    m.pictures.erase(picture);
+    for (auto it = m.scaled.lower_bound({picture, 0, 0}); it != m.scaled.end() && std::get<0>(it->first) == picture;)
+        it = m.scaled.erase(it);
+}
+
+SDL_Texture* SdlBackend::Impl::ScaledPicture(Handle handle, const SdlPicture& picture, int w, int h) {
+    constexpr size_t kMostScaled = 512;
+    const auto key = std::make_tuple(handle, w, h);
+    if (auto it = scaled.find(key); it != scaled.end()) return it->second.get();
+    if (scaled.size() >= kMostScaled) scaled.clear();
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    TexturePtr owned(t, TextureDeleter());
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, t) != 0) return nullptr;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(picture.texture.get(), 255);
+    SDL_RenderCopy(renderer, picture.texture.get(), &picture.source, nullptr);
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    scaled.emplace(key, std::move(owned));
+    return t;
+}
 
 void SdlBackend::DrawPicture(int x, int y, Handle picture, int alpha) {
     auto it = impl_->pictures.find(picture);
     if (it == impl_->pictures.end()) return;
     const SdlPicture& p = it->second;
     SDL_SetTextureAlphaMod(p.texture.get(), static_cast<Uint8>(std::clamp(alpha, 0, 255)));
-    SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(p.texture.get(), BlendFor(p, alpha));
     SDL_Rect dst{x, y, p.source.w, p.source.h};
     SDL_RenderCopy(impl_->renderer, p.texture.get(), &p.source, &dst);
 }
@@ -99,9 +146,18 @@ void SdlBackend::DrawPictureStretched(int x1, int y1, int x2, int y2, Handle pic
     auto it = impl_->pictures.find(picture);
     if (it == impl_->pictures.end() || x2 <= x1 || y2 <= y1) return;
     const SdlPicture& p = it->second;
-    SDL_SetTextureAlphaMod(p.texture.get(), static_cast<Uint8>(std::clamp(alpha, 0, 255)));
-    SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_Rect dst{x1, y1, x2 - x1, y2 - y1};
+    const bool stretched = dst.w != p.source.w || dst.h != p.source.h;
+    if (stretched && impl_->software_renderer) {
+        if (SDL_Texture* t = impl_->ScaledPicture(picture, p, dst.w, dst.h)) {
+            SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+            SDL_SetTextureBlendMode(t, BlendFor(p, alpha));
+            SDL_RenderCopy(impl_->renderer, t, nullptr, &dst);
+            return;
+        }
+    }
+    SDL_SetTextureAlphaMod(p.texture.get(), static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+    SDL_SetTextureBlendMode(p.texture.get(), BlendFor(p, alpha));
     SDL_RenderCopy(impl_->renderer, p.texture.get(), &p.source, &dst);
 }
 

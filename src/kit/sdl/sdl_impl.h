@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,7 @@ using TexturePtr = std::shared_ptr<SDL_Texture>;
 struct SdlPicture {
     TexturePtr texture;  // shared by the frames of one sheet
     SDL_Rect source{};   // the part of the texture this handle shows
+    bool opaque = false;  // the file had no alpha channel: drawn without blending
 };
 
 struct SdlFont {
@@ -82,6 +84,11 @@ struct SdlBackend::Impl {
     std::map<Handle, SdlSound> sounds;
     std::vector<std::string> font_files;
     std::unordered_map<TextKey, CachedText, TextKeyHash> text_cache;
+    // The software renderer blends a stretched picture pixel by pixel without any fast
+    // path; pictures drawn stretched are kept here at the size they were drawn, by handle,
+    // width and height, so that the next draws are plain blends.
+    bool software_renderer = false;
+    std::map<std::tuple<Handle, int, int>, TexturePtr> scaled;
 
     // Input
     Pointer pointer;
@@ -106,6 +113,8 @@ struct SdlBackend::Impl {
     SDL_Texture* TextTexture(Handle font, std::string_view line_sjis, Color color, Color edge,
                              int& w, int& h);
     void TrimTextCache();
+    // The picture at w x h, made on first use; nullptr when it cannot be made.
+    SDL_Texture* ScaledPicture(Handle handle, const SdlPicture& picture, int w, int h);
 };
 
 void SetDrawColor(SDL_Renderer* r, Color color, int alpha);

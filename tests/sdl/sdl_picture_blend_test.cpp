@@ -1,0 +1,66 @@
+// Pictures through the software renderer: opaque pictures drawn whole or half-transparent,
+// stretched ones kept at their drawn size, and nothing left behind by a deleted picture.
+#include <gtest/gtest.h>
+
+#include "kit/image_header.h"
+#include "kit/kit.h"
+#include "kit/sdl/sdl_backend.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class SdlPictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto b = std::make_unique<kit::SdlBackend>(kit::SdlBackend::Mode::Offscreen);
+        backend_ = b.get();
+        kit::Install(std::move(b));
+        ASSERT_EQ(kit::Init("test"), 0) << kit::LastError();
+        WriteFile("blue.png", kit::EncodeSolidPng(8, 8, 0x0000FF));
+        picture_ = kit::LoadPicture("blue.png");
+        ASSERT_NE(picture_, kit::kNoHandle);
+    }
+    void TearDown() override {
+        kit::Shutdown();
+        kit::Install(nullptr);
+    }
+    // The picture over a red ground, stretched to 40 x 40 at (100, 100).
+    kit::Color Stretched(int alpha) {
+        kit::ClearScreen();
+        kit::DrawBox(0, 0, 300, 300, 0xFF0000, true);
+        kit::DrawPictureStretched(100, 100, 140, 140, picture_, alpha);
+        return backend_->PixelAt(120, 120);
+    }
+
+    TempDir dir_;
+    kit::SdlBackend* backend_ = nullptr;
+    kit::Handle picture_ = kit::kNoHandle;
+};
+
+TEST_F(SdlPictures, OpaquePictureCoversOrBlendsWholeAndStretched) {
+    kit::ClearScreen();
+    kit::DrawBox(0, 0, 300, 300, 0xFF0000, true);
+    kit::DrawPicture(10, 10, picture_);
+    kit::DrawPicture(30, 10, picture_, 128);
+    EXPECT_EQ(backend_->PixelAt(12, 12), 0x0000FFu);
+    const kit::Color half = backend_->PixelAt(32, 12);
+    EXPECT_NEAR(static_cast<int>(half >> 16), 127, 2);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
+
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass draws the kept copy
+        EXPECT_EQ(Stretched(255), 0x0000FFu) << pass;
+        EXPECT_EQ(backend_->PixelAt(139, 139), 0x0000FFu) << pass;
+        EXPECT_EQ(backend_->PixelAt(140, 140), 0xFF0000u) << pass;
+        const kit::Color c = Stretched(128);
+        EXPECT_NEAR(static_cast<int>(c >> 16), 127, 2) << pass;
+        EXPECT_NEAR(static_cast<int>(c & 0xFF), 128, 2) << pass;
+    }
+}
+
+TEST_F(SdlPictures, DeletedPictureLeavesNoStretchedCopyBehind) {
+    EXPECT_EQ(Stretched(255), 0x0000FFu);
+    kit::DeletePicture(picture_);
+    EXPECT_EQ(Stretched(255), 0xFF0000u);
+}
+
+}  // namespace
