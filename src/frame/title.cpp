@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/player_data.h"
+#include "base/save_screens.h"
 #include "base/save_slots.h"
 #include "scenario/script_phases.h"
 
@@ -133,8 +134,29 @@ void TITLE::ResetPlayerData() { ApplySaveSlot(kInitialSlot); }
 
 void TITLE::StartNewGame() { ::StartNewGame(); }
 
-void TITLE::OpenLoadScreen() {}
+void TITLE::OpenLoadScreen() {
+    load_state_ = SubScreenState{};
+    load_screen_ = std::make_unique<LOADDATA>();
+    load_screen_->Open(load_state_);
+}
 
-bool TITLE::UpdateLoadScreen() { return false; }
+bool TITLE::UpdateLoadScreen() {
+    if (!load_screen_) return false;
+    load_screen_->Update(load_state_);
+    // A right click that cancelled the question was consumed by the screen.
+    const bool right_click = ClickedOnly(Global().mouse, kRight);
+    if (load_state_.state < 0 || right_click) {
+        if (load_state_.state == 0)
+            load_screen_.reset();
+        else if (load_state_.state < 0)
+            RequestScene(SceneId::World);  // a game was loaded
+        if (right_click) Global().sound.PlaySound("cancel", kChannelSecond, false);
+    }
+    return true;
+}
 
-bool TITLE::DrawLoadScreen() { return false; }
+bool TITLE::DrawLoadScreen() {
+    if (!load_screen_) return false;
+    DrawSubScreen(*load_screen_, load_state_);
+    return true;
+}

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
+#include "base/edit.h"
 #include "frame/scene.h"
 #include "kit/kit.h"
 
@@ -44,4 +46,7 @@ private:
     int fade_alpha_ = 255;
     int frame_counter_ = 0;
     size_t slideshow_position_ = 0;  // index into the field-type table's row order
+    // The load screen works on the title's own state block, laid out as the base menu's.
+    SubScreenState load_state_;
+    std::unique_ptr<EDIT> load_screen_;
 };

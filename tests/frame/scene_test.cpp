@@ -1,6 +1,7 @@
 // The scene framework's change rules, observed on the real scene manager.
 #include <gtest/gtest.h>
 
+#include "base/player_data.h"
 #include "frame/global_state.h"
 #include "frame/scene.h"
 #include "support/headless_game.h"
@@ -69,6 +70,8 @@ TEST_F(SceneRules, LeavingTheTitleUnloadsMusicOtherScenesKeepIt) {
     EXPECT_EQ(sound.Find("tune")->handle, 0);
 
     sound.LoadAndPlaySound("tune", kChannelMusic, true);
+    // The world stops the music itself unless it leaves for a free or extra stage.
+    Player().current_stage = 1000;
     RequestScene(SceneId::Scenario);
     Frame();
     EXPECT_NE(sound.Find("tune")->handle, 0);
