@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kRows = 10;
 constexpr int kMaxScroll = 48;
+constexpr int kNoteX = 362;
 
 int HoveredIndex(const SubScreenState& menu) {
     const int index = menu.hovered_row < 0 ? -1 : menu.hovered_row + menu.scroll;
@@ -58,8 +59,9 @@ void DrawRow(SubScreenState& menu, const AttackDef& attack, int i, bool full) {
     Text(214, y, Format(SJ("%d"), attack.level), kBlue);
     Text(244, y, SJ("重量："), kWhite);
     Text(294, y, Format(SJ("%d"), attack.weight), kBlue);
-    shop::DrawNote(284, y, too_dear, full);
     shop::DrawPrice(324, y, attack.price);
+    // After the price: at the weight's column the note would hide the weight.
+    shop::DrawNote(kNoteX, y, too_dear, full);
 }
 
 }  // namespace

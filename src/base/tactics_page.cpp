@@ -53,12 +53,25 @@ void Page::AfterPicture(const char* text, kit::Color color) {
     Line(text, color, kNumberX + kPictureWidth);
 }
 
-void Mark(int x1, int y1, int x2, int y2, const char* number) {
+void Page::AfterIcon(kit::Handle icon, const char* text, kit::Color color) {
+    // Shrunk so that the icons of consecutive lines do not overlap.
+    const int size = LineHeight() - 2;
+    const int top = y_ + (Assets().medium.size - size) / 2;
+    kit::DrawPictureStretched(kNumberX, top, kNumberX + size, top + size, icon);
+    AfterPicture(text, color);
+}
+
+void Mark(int x1, int y1, int x2, int y2, const char* number, int number_x, int number_y) {
     kit::DrawBox(x1, y1, x2, y2, kFrameRed, false);
     kit::DrawBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kFrameRed, false);
-    const GameAssets& a = Assets();
-    const int half = a.large.size / 2;
-    kit::DrawText(x1 - half + 4, y1 - half + 2, SJ(number), kFrameRed, a.large.handle);
+    // In the main font: large enough to match the section, small enough to stay in a
+    // corner of the panels it frames.
+    kit::DrawText(number_x, number_y, SJ(number), kFrameRed, Assets().main.handle);
+}
+
+void Mark(int x1, int y1, int x2, int y2, const char* number) {
+    const int width = kit::TextWidth(SJ(number), Assets().main.handle);
+    Mark(x1, y1, x2, y2, number, x2 - 3 - width, y1 + 3);
 }
 
 const BattleUnit* FirstMember() {

@@ -24,9 +24,11 @@ public:
     void Line(const char* text, kit::Color color = 0xFFFFFF, int x = kNumberX);
     // An item name in cyan and its explanation on the same row from `description_x`.
     void Label(const char* label, const char* description, int description_x);
-    // A line after a small picture (a weapon icon, a colour swatch): the picture is drawn
-    // by the caller at (kNumberX, Y() - 4); the text starts after it.
+    // A line after a small picture (a colour swatch drawn by the caller at (kNumberX, Y()));
+    // the text starts after it.
     void AfterPicture(const char* text, kit::Color color = 0xFFFFFF);
+    // A line after an icon, the icon shrunk to the line's height.
+    void AfterIcon(kit::Handle icon, const char* text, kit::Color color = 0xFFFFFF);
     int Y() const { return y_; }
     void Skip(int pixels) { y_ += pixels; }
 
@@ -38,8 +40,10 @@ private:
 // Height of one medium-font line with its spacing.
 int LineHeight();
 
-// A red frame around (x1, y1)-(x2, y2) with its circled number over the top-left corner.
+// A red frame around (x1, y1)-(x2, y2) with its circled number in red inside the top-right
+// corner, or at (number_x, number_y) where that corner is taken.
 void Mark(int x1, int y1, int x2, int y2, const char* number);
+void Mark(int x1, int y1, int x2, int y2, const char* number, int number_x, int number_y);
 
 // The first member of the party, or nullptr when the party is empty.
 const BattleUnit* FirstMember();

@@ -28,13 +28,16 @@ void Arrow(int x1, int x2, int y, kit::Color color) {
     kit::DrawTriangle(x2, y, x2 - 12, y - 8, x2 - 12, y + 8, color, true);
 }
 
-// Three cells of one army around (cx, cy), each facing the way armies face on the field.
+// Three neighbouring cells of one army around (cx, cy): two in one column, the third in
+// the next column between them.
 void Army(int cx, int cy, kit::Color color) {
-    static constexpr std::array<std::array<int, 2>, 3> kCells{{{-21, -12}, {21, -12}, {0, 12}}};
-    for (const auto& cell : kCells) {
-        const int px = cx + 2 * cell[0], py = cy + 2 * cell[1];
-        DrawFilledHexagon(px, py, 24, color, 1.0, 200);
-        DrawHexagonOutline(px, py, 24, 0xFFFFFF);
+    constexpr int kSize = 24;
+    const int h = HexHalfHeight(kSize);
+    const int dx = kSize * 3 / 4;  // half the distance between two columns
+    const std::array<std::array<int, 2>, 3> cells{{{-dx, -h}, {-dx, h}, {dx, 0}}};
+    for (const auto& cell : cells) {
+        DrawFilledHexagon(cx + cell[0], cy + cell[1], kSize, color, 1.0, 200);
+        DrawHexagonOutline(cx + cell[0], cy + cell[1], kSize, 0xFFFFFF);
     }
 }
 
@@ -44,7 +47,7 @@ void TurnOrderPicture() {
     for (int k = 0; k < 4; ++k) {
         const int cx = 120 + 185 * k;
         Army(cx, 470, colours[static_cast<size_t>(k)]);
-        if (k < 3) Arrow(cx + 75, cx + 110, 470, 0xFFFFFF);
+        if (k < 3) Arrow(cx + 55, cx + 130, 470, 0xFFFFFF);
     }
     Mark(40, 395, 760, 545, "②");
 }
@@ -108,9 +111,10 @@ void DrawApPage() {
     page.Label("ＡＰ＋", "：ＡＰ回復量", kNumberX + 48);
     if (!member) return;
     // The member on the field at the start of its turn, about to move.
-    const int px = 705, py = (legend_top + legend_bottom) / 2 - 4;
+    // Beside the legend, below the longer lines above it.
+    const int px = 700, py = legend_bottom;
     FieldUnit(*member, px, py, member->ap_plus, member->move_cost);
-    Mark(640, py - 72, 775, py + 38, "②");
+    Mark(630, legend_top - 2, 775, py + 36, "②");
     UnitWindow(*member, kUnitViewCharacter);
     Mark(218, 406, 330, 450, "③");
 }

@@ -29,13 +29,19 @@ struct Area {
 };
 constexpr Area kBasicInfo{218, 366, 330, 470};    // HP, AP, AP+, defence
 constexpr Area kApCosts{218, 476, 330, 562};      // move, turn and defend costs
-constexpr Area kAttackSlots{328, 366, 508, 474};  // the three equipped attacks
-constexpr Area kJobSpecials{328, 476, 508, 562};  // the job's special abilities
+constexpr Area kAttackSlots{328, 366, 500, 474};  // the three equipped attacks
+constexpr Area kJobSpecials{328, 476, 500, 562};  // the job's special abilities
 constexpr Area kResistances{509, 363, 567, 561};  // resistance column and attribute icons
 constexpr Area kKindColumn{567, 363, 627, 561};   // weapon icons and the second value column
 constexpr Area kAttackInfo{499, 361, 627, 577};   // the attack panel of the chosen slot
 
 void MarkArea(const Area& a, const char* number) { Mark(a.x1, a.y1, a.x2, a.y2, number); }
+
+// The kind column's top-right corner holds the level or extra-damage header icon: its
+// number goes beside the frame, in the empty corner of the move diagram.
+void MarkKindColumn(const char* number) {
+    Mark(kKindColumn.x1, kKindColumn.y1, kKindColumn.x2, kKindColumn.y2, number, 633, 368);
+}
 
 }  // namespace
 
@@ -76,7 +82,7 @@ void DrawJobDetailsPage() {
     MarkArea(kAttackSlots, "④");
     MarkArea(kJobSpecials, "⑤");
     MarkArea(kResistances, "⑥");
-    MarkArea(kKindColumn, "⑦");
+    MarkKindColumn("⑦");
 }
 
 void DrawAttackPage() {
@@ -94,10 +100,8 @@ void DrawAttackPage() {
         "：消費ＡＰと威力が高い　複数の敵を巻き込む大技が多い",
         "：ユニークな技が多い　威力はキャラクターに大きく依存する",
     };
-    for (int kind = 0; kind < kWeaponKinds; ++kind) {
-        kit::DrawPicture(kNumberX, page.Y() - 4, WeaponIcon(kind));
-        page.AfterPicture(kFeatures[static_cast<size_t>(kind)]);
-    }
+    for (int kind = 0; kind < kWeaponKinds; ++kind)
+        page.AfterIcon(WeaponIcon(kind), kFeatures[static_cast<size_t>(kind)]);
     if (!Illustration(kUnitViewAttack)) return;
     MarkArea(kAttackSlots, "①");
 }
@@ -124,11 +128,11 @@ void DrawAttributePage() {
     page.Line("敵の弱点となる属性を持つ技で攻撃することで", kCyan);
     page.Line("大ダメージを与えることができます。", kCyan);
     // The six attribute icons in their order, framed with the overview they belong to.
-    const int icons_y = page.Y();
+    const int icons_y = page.Y() + 8;
     for (int attribute = 0; attribute < kAttributes; ++attribute)
-        kit::DrawPicture(kNumberX + 20 + 32 * attribute, icons_y, AttributeIcon(attribute));
-    Mark(kNumberX + 12, icons_y - 6, kNumberX + 20 + 32 * kAttributes, icons_y + 30, "①");
-    page.Skip(36);
+        kit::DrawPicture(kNumberX + 8 + 32 * attribute, icons_y, AttributeIcon(attribute));
+    Mark(kNumberX, icons_y - 6, kNumberX + 8 + 32 * kAttributes + 34, icons_y + 34, "①");
+    page.Skip(48);
     page.Section("②", "属性耐性");
     page.Line("職業には属性耐性があります。");
     page.Line("耐性の数値分、その属性の技のダメージを軽減できます。", kBlue);
@@ -150,7 +154,7 @@ void DrawWeaponPage() {
     page.Line("追加ダメージ値の高い武器の技を装備することで、");
     page.Line("技の威力を大きく上昇させることができます。");
     if (!Illustration(kUnitViewCharacter)) return;
-    MarkArea(kKindColumn, "②");
+    MarkKindColumn("②");
 }
 
 }  // namespace guide
