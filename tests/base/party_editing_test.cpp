@@ -5,6 +5,7 @@
 #include "base/edit_attack.h"
 #include "base/edit_job.h"
 #include "base/party_editing.h"
+#include "base/sub_screens.h"
 #include "sub_screen_fixture.h"
 
 namespace {
@@ -55,6 +56,18 @@ TEST_F(PartyEditing, JobChangeReturnsAllThreeAttacksToTheWarehouseSorted) {
     EXPECT_EQ(Warehouse(), "斬撃,大振り,突き,震撃");
     EXPECT_EQ(Player().owned_attack_count, 4);
     EXPECT_EQ(Plays("select"), 1);
+}
+
+TEST_F(PartyEditing, JobChangeThatWouldLoseAnAttackChangesNothing) {
+    BattleUnit& member = MakeMember(0, 0, 1, {3, 1, 0});
+    OwnJobs({1, 2});
+    for (int i = 0; i < kOwnedSlots - 2; ++i) Own({6});  // room for two of the three
+    OpenFor(member, std::make_unique<EDITJOB>());
+    Click(100, JobRow(1) + 5);
+    EXPECT_EQ(member.job, Db().Job(1));
+    EXPECT_EQ(EquippedCount(member), 3);
+    EXPECT_EQ(Player().owned_attack_count, kOwnedSlots - 2);
+    EXPECT_EQ(FreeWarehouseSlots(), 2);
 }
 
 TEST_F(PartyEditing, ExclusiveJobHeldByOneMemberIsGreyForEveryone) {
@@ -190,6 +203,13 @@ TEST_F(PartyEditing, HoveredAttackShowsItsPanelsAndTheMembersTables) {
     EXPECT_EQ(TextAt(503, 58), "斬撃");  // the attack panel's name line
     EXPECT_EQ(TextAt(325, 332), "装備重量:");
     EXPECT_EQ(TextAt(325, 230), "アイコン種別");
+}
+
+TEST(SubScreenFactory, MakesThePartyShopBookAndGuideScreens) {
+    using K = SubScreenKind;
+    for (K kind : {K::EditJob, K::EditAttack, K::BuyJob, K::BuyAttack, K::SellAttack, K::BookJob,
+                   K::BookAttack, K::Tactics})
+        EXPECT_NE(MakeSubScreen(kind), nullptr) << static_cast<int>(kind);
 }
 
 }  // namespace
