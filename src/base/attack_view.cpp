@@ -70,5 +70,6 @@ void DrawFilterBar(const SubScreenState& menu) {
     }
     for (int k = 0; k < kIcons; ++k)
         if (menu.filters[static_cast<size_t>(k)]) IconFrame(k, 0x00FF00);
-    if (menu.filter_hover >= 0 && menu.filter_hover < kIcons) IconFrame(menu.filter_hover, 0xFF0000);
+    if (menu.filter_hover >= 0 && menu.filter_hover < kIcons)
+        IconFrame(menu.filter_hover, 0xFF0000);
 }

@@ -31,7 +31,7 @@ const Def* Hovered(const std::vector<const Def*>& list, const SubScreenState& me
     if (menu.hovered_row < 0) return nullptr;
     const int index = menu.hovered_row + menu.scroll;
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)]
-                                                                : nullptr;
+                                                               : nullptr;
 }
 
 kit::Color RowColor(const SubScreenState& menu, int i) {

@@ -7,23 +7,23 @@
 #include "base/edit.h"
 
 class BOOKJOB : public EDIT {
-public:
+  public:
     // Takes the met jobs from the player's marks, in table order.
     BOOKJOB();
     void Update(SubScreenState& menu) override;
     void Draw(SubScreenState& menu) override;
 
-private:
+  private:
     std::vector<const JobDef*> jobs_;
 };
 
 class BOOKATTACK : public EDIT {
-public:
+  public:
     // Takes the met attacks from the player's marks, in table order.
     BOOKATTACK();
     void Update(SubScreenState& menu) override;
     void Draw(SubScreenState& menu) override;
 
-private:
+  private:
     std::vector<const AttackDef*> attacks_;
 };

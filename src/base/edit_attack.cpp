@@ -51,8 +51,7 @@ EquipCheck Check(const BattleUnit& member, const AttackDef& attack) {
             member.weight_capacity < weight_after};
 }
 
-void DrawAttackRow(SubScreenState& menu, const BattleUnit& member, const AttackDef& attack,
-                   int i) {
+void DrawAttackRow(SubScreenState& menu, const BattleUnit& member, const AttackDef& attack, int i) {
     const int y = RowY(i);
     kit::DrawPicture(20, y - 3, WeaponIcon(attack.weapon_kind));
     kit::DrawPicture(48, y - 3, AttributeIcon(attack.attribute));

@@ -5,7 +5,7 @@
 #include "base/edit.h"
 
 class EDITATTACK : public EDIT {
-public:
+  public:
     void Update(SubScreenState& menu) override;
     void Draw(SubScreenState& menu) override;
     // Builds the filtered view of the warehouse and scrolls to its top.

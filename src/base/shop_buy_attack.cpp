@@ -35,7 +35,8 @@ bool Buy(const void* entry, int slot) {
     PlayerData& p = Player();
     const auto* attack = static_cast<const AttackDef*>(entry);
     if (!attack || slot < 0 || slot >= kShopSlots) return false;
-    if (p.shop_attacks[static_cast<size_t>(slot)] != attack || p.money < attack->price) return false;
+    if (p.shop_attacks[static_cast<size_t>(slot)] != attack || p.money < attack->price)
+        return false;
     if (p.AddOwnedAttack(*attack) < 0) return false;
     p.money -= attack->price;
     return true;

@@ -62,8 +62,8 @@ void DrawMoneyPanel(const std::string& count_caption_sjis, int count) {
 
 void DrawQuestion(const std::string& question_sjis, const std::string& confirm_sjis,
                   const std::string& name_sjis) {
-    DrawConfirmDialog({.question = &question_sjis, .confirm_line = &confirm_sjis,
-                       .item = &name_sjis});
+    DrawConfirmDialog(
+        {.question = &question_sjis, .confirm_line = &confirm_sjis, .item = &name_sjis});
 }
 
 Answer UpdateQuestion(SubScreenState& menu, const void* hovered_entry, int hovered_slot,
@@ -125,7 +125,8 @@ void DrawPartyTable(const AttackDef& attack) {
         const kit::Color color = usable ? kBlue : kGrey;
         // Pictures stand centred on the middle of the text line.
         const int middle = y + half_font;
-        const int name_x = x + (member.images ? DrawPictureCentredOn(x, middle, *member.images) : 0);
+        const int name_x =
+            x + (member.images ? DrawPictureCentredOn(x, middle, *member.images) : 0);
         Text(name_x, y, member.name, color);
         Text(name_x + 80, y, "/", usable ? kWhite : kGrey);
         const int job_x = name_x + 100;

@@ -5,7 +5,7 @@
 #include "base/edit.h"
 
 class BUYJOB : public EDIT {
-public:
+  public:
     void Update(SubScreenState& menu) override;
     void Draw(SubScreenState& menu) override;
 };

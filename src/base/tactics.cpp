@@ -25,9 +25,11 @@ void TACTICS::Draw(SubScreenState& menu) {
     DrawWindowFrame(220, 10, 565, 345);
     for (int i = 0; i < kRows; ++i) {
         const PageEntry& entry = pages_[static_cast<size_t>(i)];
-        if (entry.title) Text(30, 28 + 28 * i, *entry.title, menu.hovered_row == i ? kGreen : kWhite);
+        if (entry.title)
+            Text(30, 28 + 28 * i, *entry.title, menu.hovered_row == i ? kGreen : kWhite);
     }
-    if (page_ >= 0 && pages_[static_cast<size_t>(page_)].draw) pages_[static_cast<size_t>(page_)].draw();
+    if (page_ >= 0 && pages_[static_cast<size_t>(page_)].draw)
+        pages_[static_cast<size_t>(page_)].draw();
 }
 
 void TACTICS::Update(SubScreenState& menu) {

@@ -8,7 +8,7 @@
 #include "base/edit.h"
 
 class TACTICS : public EDIT {
-public:
+  public:
     static constexpr int kRows = 12;
 
     struct PageEntry {
@@ -20,7 +20,7 @@ public:
     void Update(SubScreenState& menu) override;
     void Draw(SubScreenState& menu) override;
 
-private:
+  private:
     std::array<PageEntry, kRows> pages_;
     int page_ = -1;  // the row whose page is shown, or -1
 };

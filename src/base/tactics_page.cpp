@@ -88,8 +88,10 @@ void ApGauge(int x, int y, int max_ap, int ap, int cost, int ap_plus) {
     const int regain = std::clamp(std::min(max_ap - ap, ap_plus - paid), 0, max_ap);
     for (int i = 0; i < max_ap; ++i) {
         kit::Color color = kGaugeEmpty;
-        if (i < ap) color = i >= ap - paid ? kGaugeCost : kGaugeCurrent;
-        else if (i < ap + regain) color = kGaugeRegain;
+        if (i < ap)
+            color = i >= ap - paid ? kGaugeCost : kGaugeCurrent;
+        else if (i < ap + regain)
+            color = kGaugeRegain;
         const int bx = x + i * (kBoxWidth + kBoxGap);
         kit::DrawBox(bx, y, bx + kBoxWidth, y + kBoxHeight, color, true);
         kit::DrawBox(bx, y, bx + kBoxWidth, y + kBoxHeight, 0x000000, false);
@@ -108,8 +110,8 @@ void FieldUnit(const BattleUnit& unit, int px, int py, int ap, int cost) {
     }
     const GameAssets& a = Assets();
     const std::string number = panel::Format(SJ("%d"), ap);
-    kit::DrawText(px - 30 - kit::TextWidth(number, a.main.handle), py - a.main.size / 2 - 8,
-                  number, SideColor(kSideParty), a.main.handle);
+    kit::DrawText(px - 30 - kit::TextWidth(number, a.main.handle), py - a.main.size / 2 - 8, number,
+                  SideColor(kSideParty), a.main.handle);
     const int width = unit.max_ap * (kBoxWidth + kBoxGap);
     ApGauge(px - width / 2, py + 16, unit.max_ap, ap, cost, unit.ap_plus);
 }

@@ -16,7 +16,7 @@ constexpr kit::Color kFrameRed = 0xFF0000;
 
 // Writes a page from the top of the right window down.
 class Page {
-public:
+  public:
     // A circled number (large font, gold) and its heading (main font, white) centred on
     // one row.
     void Section(const char* number, const char* heading);
@@ -32,7 +32,7 @@ public:
     int Y() const { return y_; }
     void Skip(int pixels) { y_ += pixels; }
 
-private:
+  private:
     int y_ = 22;
     bool first_ = true;
 };

@@ -54,8 +54,8 @@ void TurnOrderPicture() {
 
 // The army names of the turn order on one row, with arrows between them.
 void TurnOrderRow(Page& page) {
-    const std::array<std::pair<const char*, kit::Color>, 4> armies{{
-        {"自軍", kFriendBlue}, {"敵軍", kEnemyPink}, {"敵軍", kThirdGold}, {"友軍", kAllyGreen}}};
+    const std::array<std::pair<const char*, kit::Color>, 4> armies{
+        {{"自軍", kFriendBlue}, {"敵軍", kEnemyPink}, {"敵軍", kThirdGold}, {"友軍", kAllyGreen}}};
     constexpr int kStep = 72;  // a two-character name, then an arrow between two gaps
     const int y = page.Y();
     for (size_t k = 0; k < armies.size(); ++k)
@@ -97,8 +97,10 @@ void DrawApPage() {
     page.Line("ユニットに指示を出す際の参考にしてください。");
     const int legend_top = page.Y();
     // A swatch of each gauge colour before the line that names it.
-    const std::array<std::pair<const char*, kit::Color>, 3> legend{{
-        {"：現在のＡＰ", 0xFF0000}, {"：ＡＰ回復量", 0x00FFFF}, {"：消費ＡＰ・ＡＰダメージ", 0x8A2BE2}}};
+    const std::array<std::pair<const char*, kit::Color>, 3> legend{
+        {{"：現在のＡＰ", 0xFF0000},
+         {"：ＡＰ回復量", 0x00FFFF},
+         {"：消費ＡＰ・ＡＰダメージ", 0x8A2BE2}}};
     for (const auto& [text, colour] : legend) {
         const int y = page.Y();
         kit::DrawBox(kNumberX + 4, y, kNumberX + 20, y + 16, colour, true);

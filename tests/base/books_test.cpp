@@ -1,8 +1,9 @@
 // The encyclopedias: lists of the jobs and attacks met, as they were when the screen
 // opened, scrolled by the wheel within the list.
+#include "base/books.h"
+
 #include <gtest/gtest.h>
 
-#include "base/books.h"
 #include "sub_screen_fixture.h"
 
 namespace {
@@ -23,8 +24,11 @@ TEST_F(Books, ThirteenAttacksScrollOverZeroAndOneOnly) {
         const char* first;
         const char* last;
     };
-    const Case cases[] = {{0, 0, "技0", "技11"}, {1, 1, "技1", "技12"}, {5, 1, "技1", "技12"},
-                          {-1, 0, "技0", "技11"}, {-4, 0, "技0", "技11"}};
+    const Case cases[] = {{0, 0, "技0", "技11"},
+                          {1, 1, "技1", "技12"},
+                          {5, 1, "技1", "技12"},
+                          {-1, 0, "技0", "技11"},
+                          {-4, 0, "技0", "技11"}};
     Hover(100, Row(0) + 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);

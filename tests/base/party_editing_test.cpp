@@ -1,10 +1,11 @@
 // The party screens: changing a member's job and equipping its attack slots from the
 // filtered warehouse.
+#include "base/party_editing.h"
+
 #include <gtest/gtest.h>
 
 #include "base/edit_attack.h"
 #include "base/edit_job.h"
-#include "base/party_editing.h"
 #include "base/sub_screens.h"
 #include "sub_screen_fixture.h"
 

@@ -12,9 +12,9 @@ namespace {
 
 constexpr kit::Color kGrey = 0x7F7F7F, kPink = 0xFF99FF, kBlue = 0x00BFFF, kWhite = 0xFFFFFF;
 
-int JobRow(int i) { return 20 + 28 * i; }     // BUYJOB and SELLATTACK rows
-int ViewRow(int i) { return 62 + 28 * i; }    // BUYATTACK rows
-constexpr int kQuestionX = 400;               // inside the question box
+int JobRow(int i) { return 20 + 28 * i; }   // BUYJOB and SELLATTACK rows
+int ViewRow(int i) { return 62 + 28 * i; }  // BUYATTACK rows
+constexpr int kQuestionX = 400;             // inside the question box
 
 class Shops : public SubScreenTest {
   protected:
@@ -101,7 +101,7 @@ TEST_F(Shops, SameAttackBoughtTwiceGivesTwoCopiesAndStaysOnOffer) {
     ShopAttacks({1, 0});
     Player().money = 1000;
     Open(std::make_unique<BUYATTACK>());
-    EXPECT_EQ(TextAt(324, ViewRow(1)), "120");  // the shop's own order
+    EXPECT_EQ(TextAt(324, ViewRow(1)), "120");               // the shop's own order
     for (int i = 0; i < 2; ++i) Trade(100, ViewRow(1) + 5);  // 斬撃, 120
     PlayerData& p = Player();
     EXPECT_EQ(p.money, 760);
@@ -121,7 +121,8 @@ TEST_F(Shops, TradeThatCanNoLongerCompleteChangesNothing) {
     };
     const Case cases[] = {
         {"money spent", [] { Player().money = 100; }},
-        {"warehouse filled", [] {
+        {"warehouse filled",
+         [] {
              for (int i = 0; i < kOwnedSlots; ++i) Player().AddOwnedAttack(*Db().Attack(1));
          }},
     };

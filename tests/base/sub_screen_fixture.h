@@ -21,7 +21,8 @@ class SubScreenTest : public PanelTest {
         GameAssets& a = Assets();
         a.main = {kit::CreateFont("f", 20, 5), 20};
         a.large = {kit::CreateFont("f", 28, 5), 28};
-        for (int i = 0; i < 4; ++i) LoadIcon(a.level_icons[size_t(i)], "lv_" + std::to_string(i), 24);
+        for (int i = 0; i < 4; ++i)
+            LoadIcon(a.level_icons[size_t(i)], "lv_" + std::to_string(i), 24);
         LoadIcon(a.icon_blank, "blank", 24);
         LoadIcon(a.middle_icon, "middle", 24);
         for (const char* name : {"select", "cancel"}) {
@@ -139,7 +140,8 @@ class SubScreenTest : public PanelTest {
     int Plays(const std::string& name) {
         int n = 0;
         for (const auto& e : game_.Backend().SoundEvents())
-            if (e.kind == kit::SoundEvent::Kind::Play && Global().sound.NameOf(e.sound) == name) ++n;
+            if (e.kind == kit::SoundEvent::Kind::Play && Global().sound.NameOf(e.sound) == name)
+                ++n;
         return n;
     }
 
@@ -151,7 +153,8 @@ class SubScreenTest : public PanelTest {
     // A WAV header the headless backend can time.
     static std::string Wav() {
         std::string w = "RIFF\x24\x00\x00\x00WAVEfmt ";
-        w += std::string("\x10\x00\x00\x00\x01\x00\x01\x00\x44\xAC\x00\x00\x88\x58\x01\x00\x02\x00\x10\x00", 20);
+        w += std::string(
+            "\x10\x00\x00\x00\x01\x00\x01\x00\x44\xAC\x00\x00\x88\x58\x01\x00\x02\x00\x10\x00", 20);
         w += std::string("data\x88\x58\x01\x00", 8);
         return w;
     }

@@ -1,10 +1,11 @@
 // The tactics guide: the page of a title is shown only while the title is hovered, and
 // each page's sections, texts and illustration.
+#include "base/tactics.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "base/tactics.h"
 #include "sub_screen_fixture.h"
 
 namespace {
@@ -88,14 +89,35 @@ TEST_F(Tactics, PageClearsOffTheListAndOnTheEmptyRows) {
 
 TEST_F(Tactics, BattlePageTextsInOrderAndColour) {
     Hover(100, TitleRow(0) + 5);
-    const std::vector<std::string> expected{
-        "①", "戦闘の勝敗", "敵対ユニットを全滅させれば勝利、", "味方ユニットが全滅すれば敗北です。",
-        "②", "ターンの順番", "自軍", "敵軍", "敵軍", "友軍", "→", "→", "→",
-        "③", "戦闘中のコマンド",
-        "方向転換", "：ユニットの方向を変えます", "移動", "：ユニットを移動させます",
-        "攻撃", "：装備している技で攻撃します", "防御", "：次の自分のターンまで防御します",
-        "ターン終了", "：自分のターンを終了します", "自動戦闘", "：自動戦闘のOn／Offを切り替えます",
-        "リタイア", "：戦闘を中断して編成画面に戻ります"};
+    const std::vector<std::string> expected{"①",
+                                            "戦闘の勝敗",
+                                            "敵対ユニットを全滅させれば勝利、",
+                                            "味方ユニットが全滅すれば敗北です。",
+                                            "②",
+                                            "ターンの順番",
+                                            "自軍",
+                                            "敵軍",
+                                            "敵軍",
+                                            "友軍",
+                                            "→",
+                                            "→",
+                                            "→",
+                                            "③",
+                                            "戦闘中のコマンド",
+                                            "方向転換",
+                                            "：ユニットの方向を変えます",
+                                            "移動",
+                                            "：ユニットを移動させます",
+                                            "攻撃",
+                                            "：装備している技で攻撃します",
+                                            "防御",
+                                            "：次の自分のターンまで防御します",
+                                            "ターン終了",
+                                            "：自分のターンを終了します",
+                                            "自動戦闘",
+                                            "：自動戦闘のOn／Offを切り替えます",
+                                            "リタイア",
+                                            "：戦闘を中断して編成画面に戻ります"};
     EXPECT_EQ(PageTexts(), expected);
     const kit::DrawCall* self = FindText("自軍");
     ASSERT_NE(self, nullptr);
