@@ -1,18 +1,25 @@
+#include "base/books.h"
+#include "base/edit_attack.h"
+#include "base/edit_job.h"
 #include "base/save_screens.h"
+#include "base/shop_buy_attack.h"
+#include "base/shop_job.h"
+#include "base/shop_sell_attack.h"
 #include "base/sub_screens.h"
+#include "base/tactics.h"
 
 std::unique_ptr<EDIT> MakeSubScreen(SubScreenKind kind) {
     switch (kind) {
+        case SubScreenKind::EditJob: return std::make_unique<EDITJOB>();
+        case SubScreenKind::EditAttack: return std::make_unique<EDITATTACK>();
+        case SubScreenKind::BuyJob: return std::make_unique<BUYJOB>();
+        case SubScreenKind::BuyAttack: return std::make_unique<BUYATTACK>();
+        case SubScreenKind::SellAttack: return std::make_unique<SELLATTACK>();
         case SubScreenKind::SaveData: return std::make_unique<SAVEDATA>();
         case SubScreenKind::LoadData: return std::make_unique<LOADDATA>();
-        case SubScreenKind::EditJob:
-        case SubScreenKind::EditAttack:
-        case SubScreenKind::BuyJob:
-        case SubScreenKind::BuyAttack:
-        case SubScreenKind::SellAttack:
-        case SubScreenKind::BookJob:
-        case SubScreenKind::BookAttack:
-        case SubScreenKind::Tactics: break;
+        case SubScreenKind::BookJob: return std::make_unique<BOOKJOB>();
+        case SubScreenKind::BookAttack: return std::make_unique<BOOKATTACK>();
+        case SubScreenKind::Tactics: return std::make_unique<TACTICS>();
     }
     return nullptr;
 }
