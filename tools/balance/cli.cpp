@@ -1,0 +1,214 @@
+#include "balance/cli.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "balance/report.h"
+#include "balance/simulator.h"
+#include "balance/story_replay.h"
+#include "base/player_data.h"
+#include "base/save_slots.h"
+#include "frame/global_state.h"
+#include "gamedata/database.h"
+#include "kit/headless_backend.h"
+#include "kit/kit.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: balance [--help] [--game DIR] [--stages LIST] [--seeds N] [--difficulty 0|1|both]\n"
+    "               [--max-frames F] [--csv]\n"
+    "Plays stages with the automatic party from seeds 1..N and reports, per stage and\n"
+    "difficulty, the win rate, the mean turns, the mean party units lost and the draws.\n"
+    "Each stage is played with the player data of its point in the story: a new game's\n"
+    "data and the result scripts of every chapter won before it.\n"
+    "  --game DIR        the built game folder (default build/game)\n"
+    "  --stages LIST     stage numbers and ranges joined by commas (0,3-5,1000), or the\n"
+    "                    words story, free, extra, all; default: every story stage with a\n"
+    "                    table. A free or extra stage is played from the point where a world\n"
+    "                    place first offers it.\n"
+    "  --seeds N         battles per stage and difficulty (default 50)\n"
+    "  --difficulty D    0 standard, 1 hard, both (default)\n"
+    "  --max-frames F    frames after which a battle is a draw (default 100000)\n"
+    "  --csv             CSV instead of the table\n"
+    "Exit status: 0 done, whatever the figures; 1 the game folder cannot be used; 2 usage.\n";
+
+enum class StageGroup { Story, Free, Extra };
+
+struct Options {
+    std::string game = "build/game";
+    std::vector<int> numbers;       // stages named one by one
+    std::set<StageGroup> groups;    // stages named by kind
+    std::vector<int> difficulties{0, 1};
+    int seeds = 50;
+    int max_frames = kDefaultMaxFrames;
+    bool csv = false;
+    bool help = false;
+};
+
+std::optional<int> Number(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// One piece of a stage list: a word, a number or a range a-b. False when it is none.
+bool AddStages(std::string_view piece, Options& o) {
+    if (piece == "story" || piece == "all") o.groups.insert(StageGroup::Story);
+    if (piece == "free" || piece == "all") o.groups.insert(StageGroup::Free);
+    if (piece == "extra" || piece == "all") o.groups.insert(StageGroup::Extra);
+    if (piece == "story" || piece == "free" || piece == "extra" || piece == "all") return true;
+    const size_t dash = piece.find('-', 1);
+    const std::optional<int> first = Number(piece.substr(0, dash));
+    const std::optional<int> last = dash == std::string_view::npos ? first : Number(piece.substr(dash + 1));
+    if (!first || !last || *last < *first) return false;
+    for (int n = *first; n <= *last; ++n) {
+        if (StageKindOf(n) == StageKind::None) return false;
+        o.numbers.push_back(n);
+    }
+    return true;
+}
+
+bool ParseStageList(std::string_view list, Options& o) {
+    while (true) {
+        const size_t comma = list.find(',');
+        if (!AddStages(list.substr(0, comma), o)) return false;
+        if (comma == std::string_view::npos) return true;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+// Fills the options; an error message when the arguments are not understood.
+std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const size_t eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (name == "--csv") {
+            if (value) return "--csv takes no value";
+            o.csv = true;
+            continue;
+        }
+        if (name != "--game" && name != "--stages" && name != "--seeds" && name != "--difficulty" &&
+            name != "--max-frames")
+            return "unexpected argument '" + args[i] + "'";
+        if (!value) {
+            if (i + 1 >= args.size()) return name + " needs a value";
+            value = args[++i];
+        }
+        if (name == "--game") {
+            o.game = *value;
+        } else if (name == "--stages") {
+            if (!ParseStageList(*value, o)) return "bad stage list '" + *value + "'";
+        } else if (name == "--seeds" || name == "--max-frames") {
+            const std::optional<int> n = Number(*value);
+            if (!n || *n < 1) return name + " needs a number of at least 1";
+            (name == "--seeds" ? o.seeds : o.max_frames) = *n;
+        } else if (*value == "both") {
+            o.difficulties = {0, 1};
+        } else if (*value == "0" || *value == "1") {
+            o.difficulties = {*value == "1" ? 1 : 0};
+        } else {
+            return "--difficulty is 0, 1 or both";
+        }
+    }
+    if (o.numbers.empty() && o.groups.empty()) o.groups.insert(StageGroup::Story);
+    return std::nullopt;
+}
+
+// The (stage, difficulty) pairs to play, in stage order. A stage named by number that has
+// no table is reported and left out: the campaign is written while the tool is used.
+std::vector<std::pair<int, int>> Plan(const Options& o, std::ostream& err) {
+    std::set<int> stages(o.numbers.begin(), o.numbers.end());
+    const std::set<int> named = stages;
+    auto add_range = [&](StageGroup group, int first, int last) {
+        if (o.groups.count(group))
+            for (int n = first; n <= last; ++n) stages.insert(n);
+    };
+    add_range(StageGroup::Story, 0, 49);
+    add_range(StageGroup::Free, 1000, 1009);
+    add_range(StageGroup::Extra, 2000, 2019);
+    std::vector<std::pair<int, int>> plan;
+    for (int stage : stages)
+        for (int d : o.difficulties) {
+            if (StageHasTable(stage, d))
+                plan.emplace_back(stage, d);
+            else if (named.count(stage))
+                err << "balance: stage " << stage << " has no table for difficulty " << d << "; skipped\n";
+        }
+    return plan;
+}
+
+// Runs in the game folder with the headless kit; puts both back when done.
+class GameScope {
+public:
+    explicit GameScope(const std::filesystem::path& root) : previous_(std::filesystem::current_path()) {
+        kit::Install(std::make_unique<kit::HeadlessBackend>());
+        std::filesystem::current_path(root);
+    }
+    ~GameScope() {
+        // The database and player data hold pictures of this backend: let go of them first.
+        Player() = PlayerData{};
+        Saves() = SaveSlots{};
+        Db() = GameDatabase{};
+        ResetGlobalState();
+        std::error_code ec;
+        std::filesystem::current_path(previous_, ec);
+        kit::Install(nullptr);
+    }
+    GameScope(const GameScope&) = delete;
+    GameScope& operator=(const GameScope&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+}  // namespace
+
+int RunBalance(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options o;
+    if (const std::optional<std::string> problem = ParseArgs(args, o)) {
+        err << "balance: " << *problem << '\n' << kUsage;
+        return 2;
+    }
+    if (o.help) {
+        out << kUsage;
+        return 0;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::path(o.game) / "data", ec)) {
+        err << "balance: " << o.game << " holds no data folder\n";
+        return 1;
+    }
+    GameScope scope(o.game);
+    Db().LoadAll();
+    if (!ReadSaveFiles()) {
+        err << "balance: " << o.game << " holds no usable " << kInitialDataPath << '\n';
+        return 1;
+    }
+    StoryReplay story;
+    BalanceReport report(out, o.csv);
+    report.Header(o.seeds, o.max_frames);
+    for (const auto& [stage, difficulty] : Plan(o, err)) {
+        StageFigures figures;
+        if (!PlayStage(story, stage, difficulty, o.seeds, o.max_frames, figures)) {
+            err << "balance: the initial player data cannot start a game\n";
+            return 1;
+        }
+        report.Row(figures);
+    }
+    report.Footer();
+    return 0;
+}
