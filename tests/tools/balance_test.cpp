@@ -24,7 +24,7 @@ namespace {
 
 struct SortieCase {
     int limit;
-    int excluded;  // roster position kept back by the stage, or -1
+    int excluded;                               // roster position kept back by the stage, or -1
     std::vector<std::pair<int, int>> expected;  // (member, x) in placing order; y follows x
 };
 
@@ -94,14 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SortieCase{2, -1, {{0, 6}, {1, 8}}},
                       SortieCase{3, 1, {{0, 6}, {2, 8}, {3, 5}}},
                       // More placements than cells and members: every member, every cell.
-                      SortieCase{6, -1, {{0, 6}, {1, 8}, {2, 5}, {3, 4}}},
-                      SortieCase{0, -1, {}}));
+                      SortieCase{6, -1, {{0, 6}, {1, 8}, {2, 5}, {3, 4}}}, SortieCase{0, -1, {}}));
 
 // ---- a tiny campaign --------------------------------------------------------------------
 
 // Table marks of the pattern offsets at hex distance min..max from a block's origin.
-std::vector<TableCell> Marks(int origin_row, int origin_column, int rows_first, int rows_last, int columns,
-                            int min_distance, int max_distance) {
+std::vector<TableCell> Marks(int origin_row, int origin_column, int rows_first, int rows_last,
+                             int columns, int min_distance, int max_distance) {
     std::vector<TableCell> marks;
     for (int r = rows_first; r <= rows_last; ++r)
         for (int c = 0; c < columns; ++c) {
@@ -135,7 +134,7 @@ void WriteStage(const std::string& path, const std::string& header,
 // bandit before the party: it cannot be lost. Chapter 1 sets six giants who stride far,
 // take 1 from any blow and kill with every one: it cannot be won.
 class Campaign : public ::testing::Test {
-protected:
+  protected:
     Campaign() {
         ResetGlobalState();
         const std::string no_extra = "0,0,0,0,0,0";
@@ -145,15 +144,19 @@ protected:
                        {std::string(persons[n]) + ",0,0", no_extra, "0"});
         const std::vector<TableCell> step = Marks(10, 4, 4, 17, 9, 1, 1);
         const std::string limits = "9,9,9,9,9,9,0,-1";
-        WriteTable("data/csv/jb/jb_0.csv", JobTable("Fighter,30,10,6,2,1,20", "-1,-1,-1,0", limits, no_extra, step));
-        WriteTable("data/csv/jb/jb_1.csv", JobTable("Weakling,10,10,6,2,1,20", "-1,-1,-1,0", limits, no_extra, step));
+        WriteTable("data/csv/jb/jb_0.csv",
+                   JobTable("Fighter,30,10,6,2,1,20", "-1,-1,-1,0", limits, no_extra, step));
+        WriteTable("data/csv/jb/jb_1.csv",
+                   JobTable("Weakling,10,10,6,2,1,20", "-1,-1,-1,0", limits, no_extra, step));
         // Far-striding and all but unhurt by anything: the party can neither run nor win.
-        WriteTable("data/csv/jb/jb_2.csv", JobTable("Titan,999,10,6,2,1,20", "-1,-1,-1,0", limits,
-                                                    "999,999,999,999,999,999", Marks(10, 4, 4, 17, 9, 1, 4)));
+        WriteTable("data/csv/jb/jb_2.csv",
+                   JobTable("Titan,999,10,6,2,1,20", "-1,-1,-1,0", limits,
+                            "999,999,999,999,999,999", Marks(10, 4, 4, 17, 9, 1, 4)));
         const std::vector<TableCell> reach = Marks(19, 3, 3, 20, 7, 1, 3);
-        WriteTable("data/csv/at/at_0.csv", AttackTable("Blade,0,0,Slash", "1,1,100,2,0,0", "-1,-1,-1,0", reach));
-        WriteTable("data/csv/at/at_1.csv",
-                   AttackTable("Poke,0,0,Slash", "1,1,1,2,0,0", "-1,-1,-1,0", Marks(19, 3, 3, 20, 7, 1, 1)));
+        WriteTable("data/csv/at/at_0.csv",
+                   AttackTable("Blade,0,0,Slash", "1,1,100,2,0,0", "-1,-1,-1,0", reach));
+        WriteTable("data/csv/at/at_1.csv", AttackTable("Poke,0,0,Slash", "1,1,1,2,0,0",
+                                                       "-1,-1,-1,0", Marks(19, 3, 3, 20, 7, 1, 1)));
         WriteTable("data/csv/wr/world.csv", {"Plain,1,1", "Hill,2,2", "Coast,3,3"});
         const std::vector<std::tuple<int, int, std::string>> sortie{
             {10, 7, "sort"}, {10, 8, "sort"}, {10, 9, "sort"}};
@@ -176,7 +179,8 @@ protected:
         initial.party[0] = {0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0};
         initial.place_stages[0] = 0;
         const SaveImage image = EncodeSaveImage(initial, SaveStamp{126, 1, 1, 0, 0, 0});
-        WriteFile(kInitialDataPath, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+        WriteFile(kInitialDataPath,
+                  std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
     }
     ~Campaign() override {
         Player() = PlayerData{};
@@ -200,7 +204,8 @@ TEST_F(Campaign, ReplayGivesEachStageThePartyOfItsPointInTheStory) {
         int stage, chapters;
         bool offered;
     };
-    for (const Point& p : {Point{0, 0, true}, Point{1, 1, true}, Point{2000, 1, true}, Point{2001, 2, false}}) {
+    for (const Point& p :
+         {Point{0, 0, true}, Point{1, 1, true}, Point{2000, 1, true}, Point{2001, 2, false}}) {
         const StoryPoint point = story.PointOf(p.stage, 0);
         EXPECT_EQ(point.chapters, p.chapters) << "stage " << p.stage;
         EXPECT_EQ(point.offered, p.offered) << "stage " << p.stage;
@@ -252,7 +257,8 @@ TEST_F(Campaign, CountsWinsLossesAndThePartyLost) {
 
 TEST_F(Campaign, CommandLineWritesOneCsvRowPerStageAndDifficulty) {
     std::ostringstream out, err;
-    ASSERT_EQ(RunBalance({"--game", ".", "--stages", "0-1,2000", "--seeds=2", "--csv"}, out, err), 0)
+    ASSERT_EQ(RunBalance({"--game", ".", "--stages", "0-1,2000", "--seeds=2", "--csv"}, out, err),
+              0)
         << err.str();
     std::vector<std::string> lines;
     std::istringstream in(out.str());
@@ -267,7 +273,8 @@ TEST_F(Campaign, CommandLineWritesOneCsvRowPerStageAndDifficulty) {
     EXPECT_TRUE(lines[4].starts_with("2000,1,1,1,2,2,2,0,0,1.000,")) << lines[4];
     EXPECT_TRUE(lines[4].ends_with(",")) << lines[4];
     // Stages 0 and 1 have no hard table: named, so they are reported as skipped.
-    EXPECT_NE(err.str().find("stage 1 has no table for difficulty 1"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("stage 1 has no table for difficulty 1"), std::string::npos)
+        << err.str();
 }
 
 TEST_F(Campaign, CommandLineErrors) {

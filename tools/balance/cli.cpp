@@ -1,6 +1,5 @@
 #include "balance/cli.h"
 
-#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <memory>
@@ -25,7 +24,8 @@ constexpr const char* kUsage =
     "Plays stages with the automatic party from seeds 1..N and reports, per stage and\n"
     "difficulty, the win rate, the mean turns, the mean party units lost and the draws.\n"
     "Each stage is played with the player data of its point in the story: a new game's\n"
-    "data and the result scripts of every chapter won before it.\n"
+    "data and the result scripts of every chapter won before it; a story stage is played\n"
+    "in the first variant of its table.\n"
     "  --game DIR        the built game folder (default build/game)\n"
     "  --stages LIST     stage numbers and ranges joined by commas (0,3-5,1000), or the\n"
     "                    words story, free, extra, all; default: every story stage with a\n"
@@ -37,12 +37,14 @@ constexpr const char* kUsage =
     "  --csv             CSV instead of the table\n"
     "Exit status: 0 done, whatever the figures; 1 the game folder cannot be used; 2 usage.\n";
 
+static_assert(kDefaultMaxFrames == 100'000, "the usage text names the default frame limit");
+
 enum class StageGroup { Story, Free, Extra };
 
 struct Options {
     std::string game = "build/game";
-    std::vector<int> numbers;       // stages named one by one
-    std::set<StageGroup> groups;    // stages named by kind
+    std::vector<int> numbers;     // stages named one by one
+    std::set<StageGroup> groups;  // stages named by kind
     std::vector<int> difficulties{0, 1};
     int seeds = 50;
     int max_frames = kDefaultMaxFrames;
@@ -65,7 +67,8 @@ bool AddStages(std::string_view piece, Options& o) {
     if (piece == "story" || piece == "free" || piece == "extra" || piece == "all") return true;
     const size_t dash = piece.find('-', 1);
     const std::optional<int> first = Number(piece.substr(0, dash));
-    const std::optional<int> last = dash == std::string_view::npos ? first : Number(piece.substr(dash + 1));
+    const std::optional<int> last =
+        dash == std::string_view::npos ? first : Number(piece.substr(dash + 1));
     if (!first || !last || *last < *first) return false;
     for (int n = *first; n <= *last; ++n) {
         if (StageKindOf(n) == StageKind::None) return false;
@@ -146,15 +149,17 @@ std::vector<std::pair<int, int>> Plan(const Options& o, std::ostream& err) {
             if (StageHasTable(stage, d))
                 plan.emplace_back(stage, d);
             else if (named.count(stage))
-                err << "balance: stage " << stage << " has no table for difficulty " << d << "; skipped\n";
+                err << "balance: stage " << stage << " has no table for difficulty " << d
+                    << "; skipped\n";
         }
     return plan;
 }
 
 // Runs in the game folder with the headless kit; puts both back when done.
 class GameScope {
-public:
-    explicit GameScope(const std::filesystem::path& root) : previous_(std::filesystem::current_path()) {
+  public:
+    explicit GameScope(const std::filesystem::path& root)
+        : previous_(std::filesystem::current_path()) {
         kit::Install(std::make_unique<kit::HeadlessBackend>());
         std::filesystem::current_path(root);
     }
@@ -171,7 +176,7 @@ public:
     GameScope(const GameScope&) = delete;
     GameScope& operator=(const GameScope&) = delete;
 
-private:
+  private:
     std::filesystem::path previous_;
 };
 

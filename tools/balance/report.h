@@ -7,7 +7,7 @@
 #include "balance/simulator.h"
 
 class BalanceReport {
-public:
+  public:
     BalanceReport(std::ostream& out, bool csv) : out_(out), csv_(csv) {}
     void Header(int seeds, int max_frames);
     void Row(const StageFigures& figures);
@@ -15,7 +15,7 @@ public:
     // asterisk on the story point means when one was shown.
     void Footer();
 
-private:
+  private:
     std::ostream& out_;
     bool csv_;
     int story_rows_ = 0;

@@ -30,7 +30,8 @@ BattleOutcome PlayBattle(PlayerData& player, std::uint32_t seed, int max_frames)
     battle.BattleStart();
     battle.auto_battle = 1;
     outcome.sortied = battle.sides[kSideParty].start;
-    while (outcome.frames < max_frames && battle.phase != kPhaseVictory && battle.phase != kPhaseDefeat) {
+    while (outcome.frames < max_frames && battle.phase != kPhaseVictory &&
+           battle.phase != kPhaseDefeat) {
         battle.Update();
         battle.AnimationStep();
         ++outcome.frames;
@@ -41,9 +42,15 @@ BattleOutcome PlayBattle(PlayerData& player, std::uint32_t seed, int max_frames)
     return outcome;
 }
 
-double StageFigures::WinRate() const { return battles > 0 ? static_cast<double>(wins) / battles : 0.0; }
-double StageFigures::MeanTurns() const { return Ended() > 0 ? static_cast<double>(turns) / Ended() : 0.0; }
-double StageFigures::MeanLost() const { return battles > 0 ? static_cast<double>(lost) / battles : 0.0; }
+double StageFigures::WinRate() const {
+    return battles > 0 ? static_cast<double>(wins) / battles : 0.0;
+}
+double StageFigures::MeanTurns() const {
+    return Ended() > 0 ? static_cast<double>(turns) / Ended() : 0.0;
+}
+double StageFigures::MeanLost() const {
+    return battles > 0 ? static_cast<double>(lost) / battles : 0.0;
+}
 
 bool PlayStage(StoryReplay& story, int stage, int difficulty, int seeds, int max_frames,
                StageFigures& figures) {
@@ -58,7 +65,8 @@ bool PlayStage(StoryReplay& story, int stage, int difficulty, int seeds, int max
     for (int seed = 1; seed <= seeds; ++seed) {
         // Every battle starts from the same data: set-up and sortie mark the roster.
         Player() = prepared;
-        const BattleOutcome outcome = PlayBattle(Player(), static_cast<std::uint32_t>(seed), max_frames);
+        const BattleOutcome outcome =
+            PlayBattle(Player(), static_cast<std::uint32_t>(seed), max_frames);
         ++figures.battles;
         figures.wins += outcome.Won();
         figures.draws += outcome.Drawn();

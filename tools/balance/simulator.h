@@ -36,7 +36,7 @@ struct StageFigures {
     int sortied = 0;  // party units placed (the largest over the seeds)
     int battles = 0;
     int wins = 0;
-    int draws = 0;    // counted among the losses as well
+    int draws = 0;  // counted among the losses as well
     // A draw's turn count only tells how long the frame limit is: turns are summed over
     // the battles that ended, party units lost over every battle.
     long long turns = 0;

@@ -37,10 +37,15 @@ bool Offered(int stage) {
 bool StageHasTable(int stage, int difficulty) {
     std::string name;
     switch (StageKindOf(stage)) {
-        case StageKind::Story: name = StageKey(stage, difficulty, 0); break;
+        case StageKind::Story:
+            name = StageKey(stage, difficulty, 0);
+            break;
         case StageKind::Free:
-        case StageKind::Extra: name = std::to_string(stage); break;
-        case StageKind::None: return false;
+        case StageKind::Extra:
+            name = std::to_string(stage);
+            break;
+        case StageKind::None:
+            return false;
     }
     std::error_code ec;
     return std::filesystem::is_regular_file(StageTablePath(name), ec);

@@ -25,7 +25,7 @@ struct StoryPoint {
 };
 
 class StoryReplay {
-public:
+  public:
     // Remembers the character values of the loaded tables: result scripts raise them
     // (the State command), and every replay must start from the tables again.
     StoryReplay();
@@ -38,7 +38,7 @@ public:
     // chapter's victory), else at the end of the written story.
     StoryPoint PointOf(int stage, int difficulty);
 
-private:
+  private:
     struct PersonValues {
         std::int32_t hp_bonus = 0;
         std::int32_t defence = 0;
