@@ -143,8 +143,14 @@ void BattleState::SizeDamageLists(size_t area) {
 // ---- lifecycle -----------------------------------------------------------------------
 
 void BattleState::Initialize() {
-    for (BattleUnit& member : player.party)
-        if (!member.Empty()) BuildUnit(member);
+    for (BattleUnit& member : player.party) {
+        if (member.Empty()) continue;
+        // Rebuilding refills AP, which would also wipe the mark a script's Limit left to
+        // keep this member out of the sortie; the mark survives the rebuild.
+        const bool kept_out = member.ap == -1;
+        BuildUnit(member);
+        if (kept_out) member.ap = -1;
+    }
     stage_number = player.current_stage;
     GameDatabase& db = Db();
     switch (StageKindOf(stage_number)) {

@@ -163,3 +163,24 @@ TEST_F(Sortie, WithdrawOnlyRefillsAp) {
     EXPECT_EQ(b.phase, kPhaseSortie);
     EXPECT_EQ(arena.sounds.back(), "select");
 }
+
+TEST(SortieMarks, AMemberKeptOutByAScriptStaysOutAfterTheRebuild) {
+    using namespace battle_test;
+    ResetContent();
+    AddPerson(0, 10);
+    AddJob(0, 20, 6, 4, 2, 1, Ahead(1));
+    PlayerData player;
+    for (int i = 0; i < 2; ++i) {
+        BattleUnit& m = player.party[static_cast<size_t>(i)];
+        m.person = Db().Person(0);
+        m.job = Db().Job(0);
+        BuildUnit(m);
+    }
+    player.party[1].ap = -1;  // \Limit of a before script
+    player.current_stage = 0;
+    Db().StoryStage("0_0_0").sortie_limit = 2;
+    BattleState battle(player);
+    battle.Initialize();
+    EXPECT_EQ(player.party[0].ap, player.party[0].ap_plus);
+    EXPECT_EQ(player.party[1].ap, -1);
+}
