@@ -9,7 +9,7 @@
 #include "frame/scene.h"
 
 class BATTLE final : public BASESCENE {
-public:
+  public:
     BATTLE();
     // Shows the system cursor again and releases the battle's pictures.
     ~BATTLE() override;
@@ -18,11 +18,11 @@ public:
     BattleState& State() { return *state_; }
     BattleDisplay& Display() { return *display_; }
 
-protected:
+  protected:
     void UpdateScene() override;
     void DrawScene() override;
 
-private:
+  private:
     std::unique_ptr<BattleState> state_;
     std::unique_ptr<BattleScriptView> view_;
     std::unique_ptr<BattleDisplay> display_;

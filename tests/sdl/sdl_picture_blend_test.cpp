@@ -10,7 +10,7 @@
 namespace {
 
 class SdlPictures : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto b = std::make_unique<kit::SdlBackend>(kit::SdlBackend::Mode::Offscreen);
         backend_ = b.get();

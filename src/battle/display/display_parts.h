@@ -26,7 +26,7 @@ struct FrameContext {
     BattleState& b;
     const MouseState& mouse;
     const std::array<SpriteSheet, 4>& ratio_pictures;
-    std::vector<Outline>& outlines;  // cells remembered for an outline (step 4 to step 6)
+    std::vector<Outline>& outlines;      // cells remembered for an outline (step 4 to step 6)
     BattleUnit* side_pointed = nullptr;  // the party unit pointed at in the side panel
 };
 

@@ -105,16 +105,19 @@ bool SdlBackend::PictureSize(Handle picture, int& width, int& height) {
 void SdlBackend::DeletePicture(Handle picture) {
     Impl& m = *impl_;
     m.pictures.erase(picture);
-    for (auto it = m.scaled.lower_bound({picture, 0, 0}); it != m.scaled.end() && std::get<0>(it->first) == picture;)
+    for (auto it = m.scaled.lower_bound({picture, 0, 0});
+         it != m.scaled.end() && std::get<0>(it->first) == picture;)
         it = m.scaled.erase(it);
 }
 
-SDL_Texture* SdlBackend::Impl::ScaledPicture(Handle handle, const SdlPicture& picture, int w, int h) {
+SDL_Texture* SdlBackend::Impl::ScaledPicture(Handle handle, const SdlPicture& picture, int w,
+                                             int h) {
     constexpr size_t kMostScaled = 512;
     const auto key = std::make_tuple(handle, w, h);
     if (auto it = scaled.find(key); it != scaled.end()) return it->second.get();
     if (scaled.size() >= kMostScaled) scaled.clear();
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
     TexturePtr owned(t, TextureDeleter());
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
