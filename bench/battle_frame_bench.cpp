@@ -44,10 +44,14 @@ int FirstJob(int from) {
 void Populate(BattleState& b) {
     auto region = [](int side, int x, int y) {
         switch (side) {
-            case kSideParty: return x >= 1 && x <= 4;
-            case kSideEnemy: return x >= 12 && x <= 15;
-            case kSideAnother: return x >= 5 && x <= 11 && y <= 7;
-            default: return x >= 5 && x <= 11 && y >= 17;
+            case kSideParty:
+                return x >= 1 && x <= 4;
+            case kSideEnemy:
+                return x >= 12 && x <= 15;
+            case kSideAnother:
+                return x >= 5 && x <= 11 && y <= 7;
+            default:
+                return x >= 5 && x <= 11 && y >= 17;
         }
     };
     int person = 0;
@@ -60,7 +64,8 @@ void Populate(BattleState& b) {
                 u.Clear();
                 u.person = Db().Person(person % 20) ? Db().Person(person % 20) : Db().Person(0);
                 u.job = &Db().jobs[static_cast<size_t>(FirstJob(slot % 16))];
-                for (int k = 0; k < 3; ++k) u.attacks[static_cast<size_t>(k)].number = (slot * 3 + k) % 60;
+                for (int k = 0; k < 3; ++k)
+                    u.attacks[static_cast<size_t>(k)].number = (slot * 3 + k) % 60;
                 u.side = side;
                 u.x = x;
                 u.y = y;
@@ -88,7 +93,8 @@ void LaunchBeam(BattleState& b) {
 }
 
 void Mark(BattleState& b) {
-    const kit::Color marks[] = {kHighlightMove, kHighlightRange, kHighlightArea, kHighlightSortie, kHighlightUnusable};
+    const kit::Color marks[] = {kHighlightMove, kHighlightRange, kHighlightArea, kHighlightSortie,
+                                kHighlightUnusable};
     for (int i = 0; i < kFieldCells; ++i)
         if (i % 3 == 0) b.map.At(i).highlight = marks[(i / 3) % 5];
     BattleUnit* u = &b.units[kSideParty][1];
@@ -159,7 +165,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kFrames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         DrawFrame(scene);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     const double cpu_ms = (std::clock() - cpu_start) * 1000.0 / CLOCKS_PER_SEC / kFrames;
     std::sort(ms.begin(), ms.end());

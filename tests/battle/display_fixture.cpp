@@ -31,7 +31,8 @@ DisplayFixture::DisplayFixture() {
     plain.grid = kGridColour;
     Picture(plain.background, "map/plain.png", 700, 500);
     Picture(plain.obstacle, "ob/plain.png", 40, 30);
-    for (int i = 0; i < 5; ++i) Picture(a.command_icons[size_t(i)], "ic/co_" + std::to_string(i) + ".png", 16, 16);
+    for (int i = 0; i < 5; ++i)
+        Picture(a.command_icons[size_t(i)], "ic/co_" + std::to_string(i) + ".png", 16, 16);
     Picture(a.battle_cursor, "ic/pointer.png", 16, 16);
     Picture(a.select_bar, "ic/sel.png", 102, 15);
     a.select_bar.Load();
@@ -40,7 +41,8 @@ DisplayFixture::DisplayFixture() {
         a.shields[size_t(i)].Load();
     }
     for (const char* name : {"max", "mid", "hlf", "qtr"})
-        WriteFile(std::string("data/graph/ratio/ratio_") + name + ".png", kit::EncodeSolidPng(90, 90, 0x2F7CF0));
+        WriteFile(std::string("data/graph/ratio/ratio_") + name + ".png",
+                  kit::EncodeSolidPng(90, 90, 0x2F7CF0));
 
     AddPerson(0, 10);
     AddPerson(1, 20, 2);
@@ -76,14 +78,16 @@ const std::vector<kit::DrawCall>& DisplayFixture::Step() {
     return calls;
 }
 
-std::vector<kit::DrawCall> DisplayFixture::Only(const std::vector<kit::DrawCall>& calls, Kind kind) {
+std::vector<kit::DrawCall> DisplayFixture::Only(const std::vector<kit::DrawCall>& calls,
+                                                Kind kind) {
     std::vector<kit::DrawCall> out;
     for (const auto& c : calls)
         if (c.kind == kind) out.push_back(c);
     return out;
 }
 
-const kit::DrawCall* DisplayFixture::FindText(const std::vector<kit::DrawCall>& calls, std::string_view utf8) {
+const kit::DrawCall* DisplayFixture::FindText(const std::vector<kit::DrawCall>& calls,
+                                              std::string_view utf8) {
     const int i = IndexOfText(calls, utf8);
     return i < 0 ? nullptr : &calls[static_cast<size_t>(i)];
 }

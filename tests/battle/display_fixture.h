@@ -20,7 +20,7 @@ namespace display_test {
 using Kind = kit::DrawCall::Kind;
 
 class DisplayFixture : public ::testing::Test {
-protected:
+  protected:
     DisplayFixture();
     ~DisplayFixture() override;
 
@@ -33,7 +33,8 @@ protected:
 
     // Calls of a kind; texts by their UTF-8 content.
     static std::vector<kit::DrawCall> Only(const std::vector<kit::DrawCall>& calls, Kind kind);
-    static const kit::DrawCall* FindText(const std::vector<kit::DrawCall>& calls, std::string_view utf8);
+    static const kit::DrawCall* FindText(const std::vector<kit::DrawCall>& calls,
+                                         std::string_view utf8);
     static int IndexOfText(const std::vector<kit::DrawCall>& calls, std::string_view utf8);
 
     TempDir dir_;

@@ -18,14 +18,15 @@ using namespace display_test;
 namespace {
 
 class Frame : public DisplayFixture {
-protected:
+  protected:
     void TwoUnits() {
         A().Place(kSideParty, 0, 0, {0}, 4, 12);
         A().Place(kSideEnemy, 1, 0, {0}, 12, 12, 10);
         A().Start();
     }
     // Triangles of a filled cell: their first corner is the cell centre.
-    static std::vector<kit::DrawCall> FillOf(const std::vector<kit::DrawCall>& calls, int x, int y) {
+    static std::vector<kit::DrawCall> FillOf(const std::vector<kit::DrawCall>& calls, int x,
+                                             int y) {
         std::vector<kit::DrawCall> out;
         for (const auto& c : Only(calls, Kind::Triangle))
             if (c.x == CellCentreX(x) && c.y == CellCentreY(y)) out.push_back(c);
@@ -33,7 +34,8 @@ protected:
     }
     static int LinesOf(const std::vector<kit::DrawCall>& calls, kit::Color colour, int thickness) {
         int n = 0;
-        for (const auto& c : Only(calls, Kind::Line)) n += c.color == colour && c.thickness == thickness;
+        for (const auto& c : Only(calls, Kind::Line))
+            n += c.color == colour && c.thickness == thickness;
         return n;
     }
 };
@@ -140,7 +142,8 @@ TEST_F(Frame, ObstaclesStandOnTheirCell) {
     A().PointAt(400, 590);
     const auto& calls = Draw();
     const kit::Handle rock = Assets().field_types["plain"].obstacle.Frame(0);
-    auto it = std::find_if(calls.begin(), calls.end(), [&](const auto& c) { return c.handle == rock; });
+    auto it =
+        std::find_if(calls.begin(), calls.end(), [&](const auto& c) { return c.handle == rock; });
     ASSERT_NE(it, calls.end());
     EXPECT_EQ(it->x, 42 * 8 + 48);
     EXPECT_EQ(it->y, 12 * 12 - 22 + 32) << "a picture below 33 pixels stands 32 lower";
@@ -210,7 +213,8 @@ TEST_P(Dialogs, AskWithTheirTitleAndLines) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->y, 130);
     EXPECT_EQ(title->color, c.colour);
-    EXPECT_EQ(title->x, 200 + (400 - kit::TextWidth(kit::ToSjis(c.title), Assets().main.handle)) / 2);
+    EXPECT_EQ(title->x,
+              200 + (400 - kit::TextWidth(kit::ToSjis(c.title), Assets().main.handle)) / 2);
     const kit::DrawCall* line = FindText(calls, c.line);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->x, 250);
@@ -218,10 +222,12 @@ TEST_P(Dialogs, AskWithTheirTitleAndLines) {
     EXPECT_EQ(FindText(calls, "右クリック：キャンセル")->y, 260);
 }
 
-INSTANTIATE_TEST_SUITE_P(Situations, Dialogs,
-                         ::testing::Values(DialogCase{0, 4, "ターンを終了しますか？", 0xFFFFFF, "左クリック：ターン終了"},
-                                           DialogCase{0, 5, "リタイアしますか？", 0xFF99FF, "左クリック：リタイア"},
-                                           DialogCase{1, 3, "防御しますか？", 0xFFFFFF, "左クリック：防御"}));
+INSTANTIATE_TEST_SUITE_P(
+    Situations, Dialogs,
+    ::testing::Values(DialogCase{0, 4, "ターンを終了しますか？", 0xFFFFFF,
+                                 "左クリック：ターン終了"},
+                      DialogCase{0, 5, "リタイアしますか？", 0xFF99FF, "左クリック：リタイア"},
+                      DialogCase{1, 3, "防御しますか？", 0xFFFFFF, "左クリック：防御"}));
 
 TEST_F(Frame, VictoryScreenListsRewardAndDropsSkippingEmptySlots) {
     TwoUnits();
@@ -338,7 +344,8 @@ TEST_F(Frame, SortiePanelListsTheRosterAndThePlacementsLeft) {
     EXPECT_EQ(left->handle, Assets().large.handle);
     EXPECT_NE(FindText(calls, "撤退"), nullptr);
     EXPECT_NE(FindText(calls, "ユニット\n切り替え"), nullptr);
-    EXPECT_EQ(FindText(calls, "ターン0"), nullptr) << "the sortie panel takes the command panel's place";
+    EXPECT_EQ(FindText(calls, "ターン0"), nullptr)
+        << "the sortie panel takes the command panel's place";
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ struct ApCase {
     const char* name;
     int phase;
     int command;
-    bool enemy;       // the drawn unit is an enemy (else a party unit)
-    bool acting;      // it is the acting unit (else the hovered one)
+    bool enemy;   // the drawn unit is an enemy (else a party unit)
+    bool acting;  // it is the acting unit (else the hovered one)
     int difficulty;
     int ap;
     const char* boxes;
@@ -60,7 +60,8 @@ struct ApCase {
 
 std::string GaugeLetters(const std::vector<kit::DrawCall>& calls, int x, int max_ap) {
     std::string letters(static_cast<size_t>(max_ap), '?');
-    const std::map<kit::Color, char> names{{0xFF0000, 'R'}, {0xBFBFBF, 'G'}, {0x8A2BE2, 'P'}, {0x00FFFF, 'C'}};
+    const std::map<kit::Color, char> names{
+        {0xFF0000, 'R'}, {0xBFBFBF, 'G'}, {0x8A2BE2, 'P'}, {0x00FFFF, 'C'}};
     int outlines = 0;
     for (const auto& c : calls) {
         if (c.kind != Kind::Box) continue;
@@ -69,7 +70,8 @@ std::string GaugeLetters(const std::vector<kit::DrawCall>& calls, int x, int max
             continue;
         }
         const int i = (c.x - x) / 5;
-        if (i >= 0 && i < max_ap && c.x2 - c.x == 4) letters[static_cast<size_t>(i)] = names.at(c.color);
+        if (i >= 0 && i < max_ap && c.x2 - c.x == 4)
+            letters[static_cast<size_t>(i)] = names.at(c.color);
     }
     EXPECT_EQ(outlines, max_ap) << "every box is outlined";
     return letters;
@@ -111,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Aiming at a unit shows the AP it would lose instead of the command's cost.
 class AimedGauge : public DisplayFixture {
-protected:
+  protected:
     void Aim(int difficulty) {
         A().Place(kSideParty, 0, 0, {0}, 8, 12);
         A().Place(kSideEnemy, 1, 0, {0}, 8, 10);  // straight ahead, in range

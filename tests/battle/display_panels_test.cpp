@@ -25,11 +25,12 @@ TEST_P(StrengthPicture, IsFullOnlyAtExactlyAHundred) {
     EXPECT_EQ(StrengthPictureFor(GetParam().ratio), GetParam().picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, StrengthPicture,
-                         ::testing::Values(StrengthCase{100.0, kRatioMax}, StrengthCase{99.9, kRatioMid},
-                                           StrengthCase{50.0, kRatioMid}, StrengthCase{49.9, kRatioHalf},
-                                           StrengthCase{25.0, kRatioHalf}, StrengthCase{24.9, kRatioQuarter},
-                                           StrengthCase{0.0, kRatioQuarter}));
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, StrengthPicture,
+    ::testing::Values(StrengthCase{100.0, kRatioMax}, StrengthCase{99.9, kRatioMid},
+                      StrengthCase{50.0, kRatioMid}, StrengthCase{49.9, kRatioHalf},
+                      StrengthCase{25.0, kRatioHalf}, StrengthCase{24.9, kRatioQuarter},
+                      StrengthCase{0.0, kRatioQuarter}));
 
 TEST_F(DisplayFixture, SideSummariesCloseUpWhenASideStartedEmpty) {
     A().Place(kSideParty, 0, 0, {0}, 4, 12);

@@ -24,7 +24,8 @@ std::string Lines(std::initializer_list<std::string> lines) {
 }
 
 // A pattern block of `rows` x `columns` zeros with ones at (row, column).
-std::vector<std::string> Block(int rows, int columns, std::initializer_list<std::pair<int, int>> ones) {
+std::vector<std::string> Block(int rows, int columns,
+                               std::initializer_list<std::pair<int, int>> ones) {
     std::vector<std::string> block;
     for (int r = 0; r < rows; ++r) {
         std::string line;
@@ -38,7 +39,8 @@ std::vector<std::string> Block(int rows, int columns, std::initializer_list<std:
     return block;
 }
 
-void WriteTable(const std::string& path, std::initializer_list<std::string> head, const std::vector<std::string>& block) {
+void WriteTable(const std::string& path, std::initializer_list<std::string> head,
+                const std::vector<std::string>& block) {
     std::string out;
     for (const std::string& line : head) out += line + "\r\n";
     for (const std::string& line : block) out += line + "\r\n";
@@ -63,16 +65,29 @@ void WriteStage() {
 }
 
 class DisplayWholeBattle : public ::testing::Test {
-protected:
+  protected:
     DisplayWholeBattle() {
         WriteFile("data/csv/sn/bgi.csv", Lines({"村"}));
         WriteFile("data/csv/mp/map.csv", Lines({"平原,7F,BF,7F"}));
         WriteFile("data/csv/ps/ps_0.csv", Lines({"リオ,0,0", "0,0,0,0,0,0", "0"}));
         WriteFile("data/csv/ps/ps_1.csv", Lines({"スライム,0,0", "0,0,0,0,0,0", "0"}));
         // The hero's job: the usual hop pattern (one and two cells ahead, the sides).
-        WriteTable("data/csv/jb/jb_0.csv", {"剣士,40,12,10,2,1,8", "-1,-1,-1,100", "1,1,1,1,1,1,0,-1", "0,0,0,0,0,0"},
-                   Block(14, 9, {{2, 4}, {3, 3}, {3, 5}, {4, 2}, {4, 4}, {4, 6}, {5, 3}, {5, 5}, {7, 3}, {7, 5}, {8, 4}}));
-        WriteTable("data/csv/jb/jb_1.csv", {"スライム,10,6,6,2,1,8", "-1,-1,-1,100", "1,1,1,1,1,1,0,-1", "0,0,0,0,0,0"},
+        WriteTable("data/csv/jb/jb_0.csv",
+                   {"剣士,40,12,10,2,1,8", "-1,-1,-1,100", "1,1,1,1,1,1,0,-1", "0,0,0,0,0,0"},
+                   Block(14, 9,
+                         {{2, 4},
+                          {3, 3},
+                          {3, 5},
+                          {4, 2},
+                          {4, 4},
+                          {4, 6},
+                          {5, 3},
+                          {5, 5},
+                          {7, 3},
+                          {7, 5},
+                          {8, 4}}));
+        WriteTable("data/csv/jb/jb_1.csv",
+                   {"スライム,10,6,6,2,1,8", "-1,-1,-1,100", "1,1,1,1,1,1,0,-1", "0,0,0,0,0,0"},
                    Block(14, 9, {}));
         // A shot straight ahead up to four cells.
         WriteTable("data/csv/at/at_0.csv", {"光弾,3,3,Shoot_0", "1,2,6,3,1,0", "-1,-1,-1,50"},
@@ -101,7 +116,8 @@ protected:
     const kit::DrawCall* TextAt(std::string_view utf8, int x, int y) {
         const std::string sjis = kit::ToSjis(utf8);
         for (const auto& c : game_.Log().LastFrame())
-            if (c.kind == kit::DrawCall::Kind::Text && c.text == sjis && c.x == x && c.y == y) return &c;
+            if (c.kind == kit::DrawCall::Kind::Text && c.text == sjis && c.x == x && c.y == y)
+                return &c;
         return nullptr;
     }
 
@@ -177,7 +193,8 @@ TEST_F(DisplayWholeBattle, PlayedWithTheMouseToTheVictoryScreen) {
     for (int i = 0; i < 60 && B().phase == kPhaseAttack; ++i) {
         game_.RunFrames(1);
         for (const auto& c : game_.Log().LastFrame())
-            shot_drawn |= c.kind == kit::DrawCall::Kind::Line && c.thickness == 3 && c.color == 0x00BFFF;
+            shot_drawn |=
+                c.kind == kit::DrawCall::Kind::Line && c.thickness == 3 && c.color == 0x00BFFF;
         numbers_shown |= TextAt("6", 42 * 8 + 69, 12 * 12 + 43 - 16) != nullptr;
     }
     EXPECT_TRUE(shot_drawn);

@@ -40,15 +40,16 @@ TEST_P(EffectKinds, PlaySoundsCountOnTheirCounterAndLastTheirFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, EffectKinds,
-    ::testing::Values(KindCase{"Shoot", {"shoot"}, true, 12}, KindCase{"Rapid", {"rapid"}, true, 6},
-                      KindCase{"Laser", {"laser"}, true, 6}, KindCase{"Explode", {"shoot", "blast"}, true, 52},
-                      KindCase{"Bomb", {"cannon", "blast"}, true, 80}, KindCase{"Blast", {"blast"}, true, 40},
-                      KindCase{"Crash", {"crash"}, false, 40}, KindCase{"Slash", {"slash"}, false, 20},
-                      KindCase{"Sword", {"sword"}, false, 20}, KindCase{"Cross", {"slash"}, false, 20},
-                      KindCase{"Thrust", {"thrust"}, false, 14}, KindCase{"Bite", {"bite"}, false, 16},
-                      KindCase{"Light", {"shoot"}, false, 24}, KindCase{"Freeze", {"freeze"}, false, 30},
-                      KindCase{"Alchemy", {"shoot"}, false, 30}, KindCase{"Lay", {"lay"}, true, 120},
-                      KindCase{"Cannon", {"lay"}, true, 120}),
+    ::testing::Values(
+        KindCase{"Shoot", {"shoot"}, true, 12}, KindCase{"Rapid", {"rapid"}, true, 6},
+        KindCase{"Laser", {"laser"}, true, 6}, KindCase{"Explode", {"shoot", "blast"}, true, 52},
+        KindCase{"Bomb", {"cannon", "blast"}, true, 80}, KindCase{"Blast", {"blast"}, true, 40},
+        KindCase{"Crash", {"crash"}, false, 40}, KindCase{"Slash", {"slash"}, false, 20},
+        KindCase{"Sword", {"sword"}, false, 20}, KindCase{"Cross", {"slash"}, false, 20},
+        KindCase{"Thrust", {"thrust"}, false, 14}, KindCase{"Bite", {"bite"}, false, 16},
+        KindCase{"Light", {"shoot"}, false, 24}, KindCase{"Freeze", {"freeze"}, false, 30},
+        KindCase{"Alchemy", {"shoot"}, false, 30}, KindCase{"Lay", {"lay"}, true, 120},
+        KindCase{"Cannon", {"lay"}, true, 120}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EffectFixture, CatalogueHoldsSeventeenKindsInBothMaps) {
@@ -102,14 +103,16 @@ const SpriteSheet& Alchemy(int v) { return Assets().alchemy_effects[size_t(v)]; 
 const SpriteSheet& Spear(int v) { return Assets().spear_effects[size_t(v)]; }
 const SpriteSheet& Bomb(int) { return Assets().bomb_effect; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogue, PictureKinds,
-    ::testing::Values(PictureCase{"Crash", 0, Blow, 4, 64 - kSmallFrame / 2, 39 - kSmallFrame / 2, 39},
-                      PictureCase{"Blast", 0, Bomb, 4, 64 - kSmallFrame / 2, 39 - kSmallFrame / 2, 39},
-                      PictureCase{"Bite", 0, Bite, 2, 32, 7, 15}, PictureCase{"Light", 0, Light, 3, 32, -5, 23},
-                      PictureCase{"Freeze", 0, Ice, 3, 48, 23, 29},
-                      PictureCase{"Alchemy", 7, Alchemy, 3, 32, -8, 29},
-                      PictureCase{"Thrust", 1, Spear, 2, 48, 23, 13}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Catalogue, PictureKinds,
+                         ::testing::Values(PictureCase{"Crash", 0, Blow, 4, 64 - kSmallFrame / 2,
+                                                       39 - kSmallFrame / 2, 39},
+                                           PictureCase{"Blast", 0, Bomb, 4, 64 - kSmallFrame / 2,
+                                                       39 - kSmallFrame / 2, 39},
+                                           PictureCase{"Bite", 0, Bite, 2, 32, 7, 15},
+                                           PictureCase{"Light", 0, Light, 3, 32, -5, 23},
+                                           PictureCase{"Freeze", 0, Ice, 3, 48, 23, 29},
+                                           PictureCase{"Alchemy", 7, Alchemy, 3, 32, -8, 29},
+                                           PictureCase{"Thrust", 1, Spear, 2, 48, 23, 13}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

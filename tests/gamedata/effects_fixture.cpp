@@ -14,7 +14,8 @@ namespace {
 // A WAV header that the headless backend times as one second.
 std::string Wav() {
     std::string w = "RIFF\x24\x00\x00\x00WAVEfmt ";
-    w += std::string("\x10\x00\x00\x00\x01\x00\x01\x00\x44\xAC\x00\x00\x88\x58\x01\x00\x02\x00\x10\x00", 20);
+    w += std::string(
+        "\x10\x00\x00\x00\x01\x00\x01\x00\x44\xAC\x00\x00\x88\x58\x01\x00\x02\x00\x10\x00", 20);
     w += std::string("data\x88\x58\x01\x00", 8);
     return w;
 }
@@ -29,21 +30,25 @@ void Sheet(SpriteSheet& sheet, const std::string& path, int columns, int rows, i
 EffectFixture::EffectFixture() {
     GameAssets& a = Assets();
     for (int i = 0; i < 8; ++i) {
-        Sheet(a.sword_effects[size_t(i)], "ef/sword_" + std::to_string(i) + ".png", 10, 6, kCutFrame);
-        Sheet(a.cross_effects[size_t(i)], "ef/cross_" + std::to_string(i) + ".png", 10, 6, kCutFrame);
+        Sheet(a.sword_effects[size_t(i)], "ef/sword_" + std::to_string(i) + ".png", 10, 6,
+              kCutFrame);
+        Sheet(a.cross_effects[size_t(i)], "ef/cross_" + std::to_string(i) + ".png", 10, 6,
+              kCutFrame);
     }
     for (int i = 0; i < 2; ++i)
-        Sheet(a.spear_effects[size_t(i)], "ef/spear_" + std::to_string(i) + ".png", 7, 6, kSpearFrame);
+        Sheet(a.spear_effects[size_t(i)], "ef/spear_" + std::to_string(i) + ".png", 7, 6,
+              kSpearFrame);
     Sheet(a.blow_effect, "ef/blow.png", 5, 2, kSmallFrame);
     Sheet(a.bite_effect, "ef/bite.png", 5, 2, kSmallFrame);
     Sheet(a.ice_effect, "ef/ice.png", 5, 2, kSmallFrame);
     Sheet(a.bomb_effect, "ef/bomb.png", 3, 3, kSmallFrame);
     Sheet(a.light_effect, "ef/light.png", 8, 1, kSmallFrame);
     for (int i = 0; i < 9; ++i)
-        Sheet(a.alchemy_effects[size_t(i)], "ef/alchemy_" + std::to_string(i) + ".png", 10, 1, kSmallFrame);
+        Sheet(a.alchemy_effects[size_t(i)], "ef/alchemy_" + std::to_string(i) + ".png", 10, 1,
+              kSmallFrame);
     LoadEffectPictures();
-    for (const char* name : {"shoot", "rapid", "laser", "blast", "cannon", "crash", "slash", "sword", "thrust",
-                             "bite", "freeze", "lay"}) {
+    for (const char* name : {"shoot", "rapid", "laser", "blast", "cannon", "crash", "slash",
+                             "sword", "thrust", "bite", "freeze", "lay"}) {
         WriteFile(std::string("se/") + name + ".wav", Wav());
         Global().sound.RegisterSound(std::string("se/") + name + ".wav", name, kEffect, 255, true);
     }

@@ -16,20 +16,21 @@
 namespace effects_test {
 
 // Frame sizes of the generated sheets (small: only the headers are read).
-constexpr int kCutFrame = 6;     // sword, cross
+constexpr int kCutFrame = 6;  // sword, cross
 constexpr int kSpearFrame = 4;
 constexpr int kSmallFrame = 16;  // blow, bite, ice, bomb, light, alchemy
 
 class EffectFixture : public ::testing::Test {
-protected:
+  protected:
     EffectFixture();
     ~EffectFixture() override;
 
     // Defines attack 0 with an effect and the given range and area, places the attacker
     // on (8, 12) facing `facing` and a target on the target cell, and launches the attack
     // as the player does (step 0).
-    void Launch(const std::string& effect, int variant, int facing, CellPattern range, CellPattern area,
-                int target_x, int target_y, std::initializer_list<SpecialCode> specials = {});
+    void Launch(const std::string& effect, int variant, int facing, CellPattern range,
+                CellPattern area, int target_x, int target_y,
+                std::initializer_list<SpecialCode> specials = {});
     // Runs one drawn frame of the effect and returns its draw calls.
     const std::vector<kit::DrawCall>& Frame();
     // Runs frames until the effect hands over to the damage display; the number of frames.

@@ -42,7 +42,8 @@ TEST_F(EffectFixture, ExplodeFliesGoldWhateverItsVariantThenBlastsOverTheShot) {
     ASSERT_EQ(first_blast.size(), 1u);
     EXPECT_EQ(first_blast[0].handle, Assets().bomb_effect.Frame(0));
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"shoot", "blast"}));
-    EXPECT_TRUE(kit::SoundPlaying(Global().sound.Find("shoot")->handle)) << "the blast plays over the shot";
+    EXPECT_TRUE(kit::SoundPlaying(Global().sound.Find("shoot")->handle))
+        << "the blast plays over the shot";
 }
 
 TEST_F(EffectFixture, BombBlastCutsTheThrowSoundOff) {
@@ -172,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Facings, SlashByFacing, ::testing::Values(0, 2, 4, 6, 8
 
 TEST_F(EffectFixture, WholeRangeAttackShowsOnlyTheCellsItHit) {
     // Six cells ahead as the area; only two of them were hit.
-    Launch("Crash", 0, 0, Ahead(6), Pattern({{0, 0}, {0, -2}, {0, -4}, {0, -6}, {0, -8}, {0, -10}}), 8, 10,
-           {50});
+    Launch("Crash", 0, 0, Ahead(6), Pattern({{0, 0}, {0, -2}, {0, -4}, {0, -6}, {0, -8}, {0, -10}}),
+           8, 10, {50});
     std::fill(B().cell_flags.begin(), B().cell_flags.end(), 0);
     B().cell_flags[1] = B().cell_flags[4] = 1;
     const auto pictures = Only(Frame(), Kind::Picture);

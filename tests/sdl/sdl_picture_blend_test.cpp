@@ -10,7 +10,7 @@
 namespace {
 
 class SdlPictures : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto b = std::make_unique<kit::SdlBackend>(kit::SdlBackend::Mode::Offscreen);
         backend_ = b.get();
@@ -61,6 +61,29 @@ TEST_F(SdlPictures, DeletedPictureLeavesNoStretchedCopyBehind) {
     EXPECT_EQ(Stretched(255), 0x0000FFu);
     kit::DeletePicture(picture_);
     EXPECT_EQ(Stretched(255), 0xFF0000u);
+}
+
+TEST_F(SdlPictures, CircleGaugeRevealsClockwiseFromTheTop) {
+    WriteFile("disc.png", kit::EncodeSolidPng(40, 40, 0x00FF00));
+    const kit::Handle disc = kit::LoadPicture("disc.png");
+    struct Case {
+        double percent;
+        bool upper_right, lower_right, lower_left, upper_left;
+    };
+    for (const Case& c : {Case{25, true, false, false, false}, Case{55, true, true, false, false},
+                          Case{80, true, true, true, false}, Case{100, true, true, true, true}}) {
+        kit::ClearScreen();
+        kit::DrawCircleGauge(100, 100, c.percent, disc);
+        auto lit = [&](int x, int y) { return backend_->PixelAt(x, y) == 0x00FF00u; };
+        EXPECT_EQ(lit(110, 90), c.upper_right) << c.percent;
+        EXPECT_EQ(lit(110, 110), c.lower_right) << c.percent;
+        EXPECT_EQ(lit(90, 110), c.lower_left) << c.percent;
+        EXPECT_EQ(lit(90, 90), c.upper_left) << c.percent;
+        EXPECT_FALSE(lit(121, 100)) << "nothing outside the picture";
+    }
+    kit::ClearScreen();
+    kit::DrawCircleGauge(100, 100, 100, disc);
+    EXPECT_TRUE(backend_->PixelAt(80, 80) == 0x00FF00u && backend_->PixelAt(119, 119) == 0x00FF00u);
 }
 
 }  // namespace

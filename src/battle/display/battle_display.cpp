@@ -18,7 +18,8 @@ FieldType* FieldOf(const std::string& name) {
 BattleDisplay::BattleDisplay(BattleState& battle) : b_(battle) {
     static const char* const kRatioNames[4] = {"max", "mid", "hlf", "qtr"};
     for (size_t i = 0; i < ratio_pictures_.size(); ++i)
-        ratio_pictures_[i].Set(std::string("data/graph/ratio/ratio_") + kRatioNames[i] + ".png", 1, 1, false);
+        ratio_pictures_[i].Set(std::string("data/graph/ratio/ratio_") + kRatioNames[i] + ".png", 1,
+                               1, false);
     outlines_.reserve(kFieldCells);
 }
 

@@ -11,7 +11,7 @@
 #include "frame/sprite_sheet.h"
 
 class BattleDisplay {
-public:
+  public:
     explicit BattleDisplay(BattleState& battle);
     // Releases every picture the battle loaded, its own and the shared ones.
     ~BattleDisplay();
@@ -29,7 +29,7 @@ public:
 
     const std::array<SpriteSheet, 4>& RatioPictures() const { return ratio_pictures_; }
 
-private:
+  private:
     BattleState& b_;
     std::array<SpriteSheet, 4> ratio_pictures_;
     std::vector<battle_display::Outline> outlines_;

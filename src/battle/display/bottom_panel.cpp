@@ -46,7 +46,8 @@ void DrawSideSummaries(FrameContext& f) {
         Text(25 + 190 * k, 390, Format(SJ("総数: %d/%d"), t.live, t.start), colour, font);
         Text(25 + 190 * k, 418, Format(SJ("HP: %d/%d"), t.hp, t.max_hp), colour, font);
         const int cx = 110 + 190 * k, cy = 502;
-        const SpriteSheet& picture = f.ratio_pictures[static_cast<size_t>(StrengthPictureFor(t.ratio))];
+        const SpriteSheet& picture =
+            f.ratio_pictures[static_cast<size_t>(StrengthPictureFor(t.ratio))];
         kit::DrawCircleGauge(cx, cy, t.ratio, picture.Frame(0));
         kit::DrawCircle(cx, cy, 45, 0xBFBFBF, false, 7);
         kit::DrawCircle(cx, cy, 45, 0xFFFFFF, false, 3);

@@ -14,7 +14,8 @@ bool ChoosingAttack(const BattleState& b) {
 
 const std::string& Prompt(const BattleState& b) {
     static const std::string kChoose = SJ("コマンドの選択");
-    static const std::string kPrompts[4] = {SJ("方向の選択"), SJ("移動先の選択"), SJ("攻撃技の選択"), ""};
+    static const std::string kPrompts[4] = {SJ("方向の選択"), SJ("移動先の選択"),
+                                            SJ("攻撃技の選択"), ""};
     if (b.phase == kPhaseGiving && b.command >= kCommandTurn && b.command <= kCommandDefend)
         return kPrompts[b.command];
     return b.phase == kPhaseGiving ? kPrompts[3] : kChoose;
@@ -52,8 +53,8 @@ void DrawCommandPanel(FrameContext& f) {
         row_usable = row_hit >= 0 && row_hit < usable_rows && unit.HasSlot(row_hit);
     } else {
         for (int i = 0; i < 5; ++i)
-            Text(25, 45 + 15 * i, b.command_names[static_cast<size_t>(i)], i == b.command ? kGreen : kWhite,
-                 font);
+            Text(25, 45 + 15 * i, b.command_names[static_cast<size_t>(i)],
+                 i == b.command ? kGreen : kWhite, font);
         if (b.command >= 0 && b.command < static_cast<int>(b.command_names.size()))
             highlighted = &b.command_names[static_cast<size_t>(b.command)];
     }
@@ -69,7 +70,9 @@ void DrawWheelHint(FrameContext& f) {
     static const std::string kUnits = SJ("ユニット\n切り替え");
     static const std::string kAttacks = SJ("攻撃技\n切り替え");
     static const std::string kCommands = SJ("コマンド\n切り替え");
-    const std::string& hint = b.phase == kPhaseSortie ? kUnits : ChoosingAttack(b) ? kAttacks : kCommands;
+    const std::string& hint = b.phase == kPhaseSortie ? kUnits
+                              : ChoosingAttack(b)     ? kAttacks
+                                                      : kCommands;
     const GameFont& font = MainFont();
     Text(13 + w + 4, 265 + (h - 2 * font.size) / 2, hint, kWhite, font);
 }
@@ -79,7 +82,8 @@ void DrawRetireButton(FrameContext& f) {
     const bool pointed = PointInRect(f.mouse.x, f.mouse.y, 655, 295, 785, 360);
     static const std::string kWithdraw = SJ("撤退");
     static const std::string kRetire = SJ("リタイア");
-    Text(675, 317, f.b.phase == kPhaseSortie ? kWithdraw : kRetire, pointed ? kGreen : kWhite, MainFont());
+    Text(675, 317, f.b.phase == kPhaseSortie ? kWithdraw : kRetire, pointed ? kGreen : kWhite,
+         MainFont());
 }
 
 }  // namespace battle_display

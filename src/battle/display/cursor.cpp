@@ -11,7 +11,8 @@ void DrawCursor(FrameContext& f) {
     kit::ShowSystemCursor(!over_cell);
     if (!over_cell) return;
     const GameAssets& a = Assets();
-    if (b.phase >= 0 && b.phase != kPhaseVictory && b.command >= kCommandTurn && b.command <= kCommandEndTurn)
+    if (b.phase >= 0 && b.phase != kPhaseVictory && b.command >= kCommandTurn &&
+        b.command <= kCommandEndTurn)
         Picture(f.mouse.x + 24, f.mouse.y, a.command_icons[static_cast<size_t>(b.command)]);
     Picture(f.mouse.x, f.mouse.y, a.battle_cursor);
 }

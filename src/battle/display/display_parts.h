@@ -1,6 +1,6 @@
 // The layers of one battle frame, drawn by BattleDisplay::Draw in this order. Each part
-// reads the battle state; a few write the marks the document of the frame asks for
-// (pixel positions, the turn command's neighbour marks, the side panel's cell mark).
+// reads the battle state; a few also leave marks on it (pixel positions, the turn
+// command's neighbour marks, the side panel's cell mark).
 #pragma once
 
 #include <array>
@@ -26,7 +26,7 @@ struct FrameContext {
     BattleState& b;
     const MouseState& mouse;
     const std::array<SpriteSheet, 4>& ratio_pictures;
-    std::vector<Outline>& outlines;  // cells remembered for an outline (step 4 to step 6)
+    std::vector<Outline>& outlines;      // cells remembered for an outline (step 4 to step 6)
     BattleUnit* side_pointed = nullptr;  // the party unit pointed at in the side panel
 };
 

@@ -21,6 +21,8 @@ void OutlineCell(int x, int y, kit::Color colour, int thickness) {
                        kCellSquash);
 }
 
-void Picture(int x, int y, const SpriteSheet& sheet, int alpha) { kit::DrawPicture(x, y, sheet.Frame(0), alpha); }
+void Picture(int x, int y, const SpriteSheet& sheet, int alpha) {
+    kit::DrawPicture(x, y, sheet.Frame(0), alpha);
+}
 
 }  // namespace battle_display

@@ -13,11 +13,11 @@ namespace battle_display {
 
 // Text colours.
 constexpr kit::Color kWhite = 0xFFFFFF;
-constexpr kit::Color kGreen = 0x00FF99;    // the item under the pointer or chosen
-constexpr kit::Color kBlue = 0x00BFFF;     // numbers
-constexpr kit::Color kPink = 0xFF99FF;     // warnings
-constexpr kit::Color kGrey = 0x7F7F7F;     // unavailable entries
-constexpr kit::Color kCyan = 0x00FFFF;     // headings
+constexpr kit::Color kGreen = 0x00FF99;  // the item under the pointer or chosen
+constexpr kit::Color kBlue = 0x00BFFF;   // numbers
+constexpr kit::Color kPink = 0xFF99FF;   // warnings
+constexpr kit::Color kGrey = 0x7F7F7F;   // unavailable entries
+constexpr kit::Color kCyan = 0x00FFFF;   // headings
 constexpr kit::Color kGold = 0xFFD700;
 
 // Field marks.
@@ -38,7 +38,8 @@ inline const GameFont& MediumFont() { return Assets().medium; }  // names, damag
 inline const GameFont& MainFont() { return Assets().main; }      // AP, dialogs, buttons
 inline const GameFont& LargeFont() { return Assets().large; }    // titles, status line
 
-inline void Text(int x, int y, std::string_view text_sjis, kit::Color colour, const GameFont& font) {
+inline void Text(int x, int y, std::string_view text_sjis, kit::Color colour,
+                 const GameFont& font) {
     kit::DrawText(x, y, text_sjis, colour, font.handle);
 }
 

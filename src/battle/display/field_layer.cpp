@@ -96,14 +96,17 @@ void DrawPlanMarkers(FrameContext& f) {
             case kPlanFacing:
                 DrawFacingMarker(kFacingMarkColour, CellCentreX(m.x), CellCentreY(m.y), m.value);
                 break;
-            case kPlanMove: OutlineCell(m.x, m.y, kMoveMarkColour, 2); break;
+            case kPlanMove:
+                OutlineCell(m.x, m.y, kMoveMarkColour, 2);
+                break;
             case kPlanAttack: {
                 const bool active = b.command == kCommandAttack && m.unit != nullptr &&
                                     (m.unit == b.hovered || m.unit == b.acting);
                 OutlineCell(m.x, m.y, active ? kActiveAttackMarkColour : kAttackMarkColour, 2);
                 break;
             }
-            default: break;  // a defend marker shows as a shield over its unit
+            default:
+                break;  // a defend marker shows as a shield over its unit
         }
     }
 }

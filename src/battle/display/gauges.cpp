@@ -14,8 +14,8 @@ constexpr int kBoxWidth = 4, kBoxHeight = 8, kBoxGap = 1;
 constexpr kit::Color kApFull = 0xFF0000, kApEmpty = 0xBFBFBF;
 
 bool Aiming(const BattleState& b) {
-    return b.phase == kPhaseGiving && b.command == kCommandAttack && b.hostile_in_area && b.acting != nullptr &&
-           b.acting->HasSlot(b.acting->selected_slot);
+    return b.phase == kPhaseGiving && b.command == kCommandAttack && b.hostile_in_area &&
+           b.acting != nullptr && b.acting->HasSlot(b.acting->selected_slot);
 }
 
 }  // namespace
@@ -26,7 +26,8 @@ AimedDamage AimedAt(const BattleState& b, const BattleUnit& unit) {
     const bool anchored = HasAttackSpecial(attack, kRangeArea);
     for (size_t i = 0; i < attack.area.size() && i < b.hp_damage.size(); ++i) {
         if (anchored && !b.cell_flags[i]) continue;
-        if (b.target_x + attack.area[i].Column() == unit.x && b.target_y + attack.area[i].Row() == unit.y)
+        if (b.target_x + attack.area[i].Column() == unit.x &&
+            b.target_y + attack.area[i].Row() == unit.y)
             return {true, b.hp_damage[i], b.ap_damage[i]};
     }
     return {};
@@ -38,13 +39,18 @@ int CommandCost(const BattleState& b, const BattleUnit& unit) {
     const bool hovered = b.phase == kPhaseCommand && b.hovered == &unit;
     if (!acting && !hovered) return 0;
     switch (b.command) {
-        case kCommandTurn: return unit.turn_cost;
-        case kCommandMove: return unit.move_cost;
+        case kCommandTurn:
+            return unit.turn_cost;
+        case kCommandMove:
+            return unit.move_cost;
         case kCommandAttack:
-            return unit.HasSlot(unit.selected_slot) ? unit.attacks[static_cast<size_t>(unit.selected_slot)].ap_cost
-                                                    : 0;
-        case kCommandDefend: return 2;
-        default: return 0;
+            return unit.HasSlot(unit.selected_slot)
+                       ? unit.attacks[static_cast<size_t>(unit.selected_slot)].ap_cost
+                       : 0;
+        case kCommandDefend:
+            return 2;
+        default:
+            return 0;
     }
 }
 

@@ -35,8 +35,10 @@ void CentredTitle(const std::string& text, kit::Color colour, const GameFont& fo
 void DrawDialogs(FrameContext& f) {
     const BattleState& b = f.b;
     if (!b.dialog_open) return;
-    static const std::string kEndQ = SJ("ターンを終了しますか？"), kEndL = SJ("左クリック：ターン終了");
-    static const std::string kRetireQ = SJ("リタイアしますか？"), kRetireL = SJ("左クリック：リタイア");
+    static const std::string kEndQ = SJ("ターンを終了しますか？"),
+                             kEndL = SJ("左クリック：ターン終了");
+    static const std::string kRetireQ = SJ("リタイアしますか？"),
+                             kRetireL = SJ("左クリック：リタイア");
     static const std::string kDefendQ = SJ("防御しますか？"), kDefendL = SJ("左クリック：防御");
     if (b.phase == kPhaseCommand && b.command == kCommandEndTurn) {
         DrawConfirmDialog({&kEndQ, &kEndL});
@@ -49,7 +51,8 @@ void DrawDialogs(FrameContext& f) {
 
 void DrawDamagePreview(FrameContext& f) {
     const BattleState& b = f.b;
-    if (b.phase != kPhaseGiving || b.command != kCommandAttack || !b.hostile_in_area || b.acting == nullptr)
+    if (b.phase != kPhaseGiving || b.command != kCommandAttack || !b.hostile_in_area ||
+        b.acting == nullptr)
         return;
     const GameFont& font = SmallFont();
     ForEachStruckCell(b, *b.acting, b.acting->selected_slot, [&](int x, int y, size_t i) {

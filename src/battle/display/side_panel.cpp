@@ -34,7 +34,8 @@ void DrawSidePanel(FrameContext& f) {
 
     int column = -1, row = -1;
     ListHit(f.mouse, 685, 15, 102, 15, column, row);
-    const bool party_row = row >= 0 && row < kAutoBattleRow && !party[static_cast<size_t>(row)].Empty();
+    const bool party_row =
+        row >= 0 && row < kAutoBattleRow && !party[static_cast<size_t>(row)].Empty();
     if (!party_row && row != kAutoBattleRow) return;
     Picture(685, 15 + 15 * row, Assets().select_bar);
     if (!party_row || b.phase != kPhaseCommand) return;

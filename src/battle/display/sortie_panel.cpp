@@ -23,7 +23,9 @@ void DrawSortiePanel(FrameContext& f) {
     DrawWindowFrame(10, 10, 108, 115);
     for (int i = 0; i < kPartySlots; ++i) {
         const BattleUnit& member = b.player.party[static_cast<size_t>(i)];
-        const kit::Color colour = i == b.roster_cursor ? kGreen : MaySortie(member) ? kWhite : kGrey;
+        const kit::Color colour = i == b.roster_cursor ? kGreen
+                                  : MaySortie(member)  ? kWhite
+                                                       : kGrey;
         Text(25, 15 + 15 * i, member.Empty() ? SJ("―――") : member.name, colour, font);
     }
     Text(25, 105, SJ("戦闘開始"), b.roster_cursor == kStartRow ? kGreen : kWhite, font);
@@ -35,7 +37,8 @@ void DrawSortiePanel(FrameContext& f) {
 
     if (b.step == 1 && b.roster_cursor >= 0 && b.roster_cursor < kPartySlots) {
         const BattleUnit& member = b.player.party[static_cast<size_t>(b.roster_cursor)];
-        if (!member.Empty()) DrawFigure(member, CellCentreX(member.x), CellCentreY(member.y), kGhostAlpha);
+        if (!member.Empty())
+            DrawFigure(member, CellCentreX(member.x), CellCentreY(member.y), kGhostAlpha);
     }
 }
 

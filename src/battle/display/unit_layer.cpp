@@ -1,5 +1,7 @@
 // Units and obstacles, lower rows over upper ones, with their shields, AP numbers and
 // gauges; the hovered unit last, on top of everything.
+#include <functional>
+
 #include "battle/display/display_parts.h"
 #include "battle/display/display_style.h"
 #include "battle/field_geometry.h"
@@ -33,7 +35,8 @@ void DrawUnit(const BattleState& b, const BattleUnit& u) {
     const int px = u.pixel_x - u.slide_x, py = u.pixel_y - u.slide_y;
     DrawFigure(u, px, py);
     const auto& shields = Assets().shields;
-    if (DefendMarkerNames(b, u) || DefendPreviewed(b, u)) DrawShield(shields[kShieldPreview], px, py);
+    if (DefendMarkerNames(b, u) || DefendPreviewed(b, u))
+        DrawShield(shields[kShieldPreview], px, py);
     if (u.defending && b.phase >= 0) DrawShield(shields[kShieldDefending], px, py);
     const GameFont& font = MainFont();
     Text(px - 22, py - font.size / 2, Format("%d", u.ap), SideColor(u.side), font);
@@ -56,8 +59,11 @@ void DrawObstacle(const FieldType* field, int x, int y) {
 
 bool InSlots(const BattleState& b, const BattleUnit* unit) {
     if (unit == nullptr) return false;
+    // std::less orders pointers into different objects too.
+    const std::less<const BattleUnit*> before;
     for (const auto& side : b.units)
-        if (unit >= side.data() && unit < side.data() + side.size()) return !unit->Empty();
+        if (!before(unit, side.data()) && before(unit, side.data() + side.size()))
+            return !unit->Empty();
     return false;
 }
 
@@ -83,7 +89,8 @@ void DrawUnitsAndObstacles(FrameContext& f) {
             const int y = r + x % 2;
             const MapCell* cell = b.map.Cell(x, y);
             if (cell == nullptr) continue;
-            if (cell->occupant != nullptr && cell->occupant != b.hovered) DrawUnit(b, *cell->occupant);
+            if (cell->occupant != nullptr && cell->occupant != b.hovered)
+                DrawUnit(b, *cell->occupant);
             if (cell->kind == kCellObstacle) DrawObstacle(field, x, y);
         }
 }

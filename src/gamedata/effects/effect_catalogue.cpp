@@ -27,7 +27,8 @@ void ForEachEffectSheet(F f) {
     for (SpriteSheet& s : a.cross_effects) f(s);
     for (SpriteSheet& s : a.spear_effects) f(s);
     for (SpriteSheet& s : a.alchemy_effects) f(s);
-    for (SpriteSheet* s : {&a.blow_effect, &a.bite_effect, &a.ice_effect, &a.bomb_effect, &a.light_effect})
+    for (SpriteSheet* s :
+         {&a.blow_effect, &a.bite_effect, &a.ice_effect, &a.bomb_effect, &a.light_effect})
         f(*s);
 }
 

@@ -37,6 +37,8 @@ void DrawFrame(const SpriteSheet* sheet, int frame, int x, int y) {
     kit::DrawPicture(x, y, sheet->Frame(frame));
 }
 
-int AttackerFacing(const BattleState& b) { return b.effect.attacker ? b.effect.attacker->facing : 0; }
+int AttackerFacing(const BattleState& b) {
+    return b.effect.attacker ? b.effect.attacker->facing : 0;
+}
 
 }  // namespace effects

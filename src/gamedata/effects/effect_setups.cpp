@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-
 namespace effects {
 
 namespace {
@@ -19,12 +18,16 @@ double HalfSpan(int columns, int rows) {
 bool OnFacingLine(int facing, int column, int row) {
     switch (facing) {
         case 0:
-        case 6: return column == 0;
+        case 6:
+            return column == 0;
         case 2:
-        case 8: return column == -row;
+        case 8:
+            return column == -row;
         case 4:
-        case 10: return column == row;
-        default: return false;
+        case 10:
+            return column == row;
+        default:
+            return false;
     }
 }
 

@@ -15,7 +15,8 @@ void Cut(BattleState& b, const char* sound, const SpriteSheet* sheet) {
     const int facing = AttackerFacing(b);
     const int frame = b.effect.counter_a / 2 + 10 * (facing / 2);
     const int e = facing == 0 ? -5 : facing == 6 ? 5 : 0;
-    ForEachAreaCell(b, [&](int c, int r) { DrawFrame(sheet, frame, 64 + 42 * c - 30, 39 + 12 * r - 30 - e); });
+    ForEachAreaCell(
+        b, [&](int c, int r) { DrawFrame(sheet, frame, 64 + 42 * c - 30, 39 + 12 * r - 30 - e); });
     Advance(b, b.effect.counter_a, 19);
 }
 
@@ -35,15 +36,23 @@ void PlayBlow(BattleState& b) {
     const SpriteSheet& blow = Assets().blow_effect;
     const int frame = b.effect.counter_a / 4;
     const int w = blow.frame_width;
-    ForEachAreaCell(b, [&](int c, int r) { DrawFrame(&blow, frame, 64 + 42 * c - w / 2, 39 + 12 * r - w / 2); });
+    ForEachAreaCell(b, [&](int c, int r) {
+        DrawFrame(&blow, frame, 64 + 42 * c - w / 2, 39 + 12 * r - w / 2);
+    });
     Advance(b, b.effect.counter_a, 39);
 }
 
-void PlaySlash(BattleState& b) { Cut(b, "slash", SheetOf(Assets().sword_effects, b.effect.variant)); }
+void PlaySlash(BattleState& b) {
+    Cut(b, "slash", SheetOf(Assets().sword_effects, b.effect.variant));
+}
 
-void PlaySword(BattleState& b) { Cut(b, "sword", SheetOf(Assets().sword_effects, b.effect.variant)); }
+void PlaySword(BattleState& b) {
+    Cut(b, "sword", SheetOf(Assets().sword_effects, b.effect.variant));
+}
 
-void PlayCross(BattleState& b) { Cut(b, "slash", SheetOf(Assets().cross_effects, b.effect.variant)); }
+void PlayCross(BattleState& b) {
+    Cut(b, "slash", SheetOf(Assets().cross_effects, b.effect.variant));
+}
 
 void PlayThrust(BattleState& b) {
     Begin(b, "thrust");

@@ -13,7 +13,8 @@ constexpr kit::Color kBall = 0xFF99FF;
 // The projectile's line from its point back one step, then the point moves on.
 void ShotLine(BattleState& b, kit::Color colour, int thickness) {
     EffectFields& e = b.effect;
-    kit::DrawLine(e.point_x, e.point_y, e.point_x - e.step_x, e.point_y - e.step_y, colour, thickness);
+    kit::DrawLine(e.point_x, e.point_y, e.point_x - e.step_x, e.point_y - e.step_y, colour,
+                  thickness);
 }
 
 void MovePoint(EffectFields& e) {

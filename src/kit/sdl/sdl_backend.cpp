@@ -127,7 +127,8 @@ int SdlBackend::Init(std::string_view title_sjis, std::string& error) {
         }
     }
     SDL_RendererInfo info{};
-    m.software_renderer = SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m.software_renderer =
+        SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (TTF_Init() == 0) m.ttf_up = true;
 

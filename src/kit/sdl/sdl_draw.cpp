@@ -105,16 +105,19 @@ bool SdlBackend::PictureSize(Handle picture, int& width, int& height) {
 void SdlBackend::DeletePicture(Handle picture) {
     Impl& m = *impl_;
     m.pictures.erase(picture);
-    for (auto it = m.scaled.lower_bound({picture, 0, 0}); it != m.scaled.end() && std::get<0>(it->first) == picture;)
+    for (auto it = m.scaled.lower_bound({picture, 0, 0});
+         it != m.scaled.end() && std::get<0>(it->first) == picture;)
         it = m.scaled.erase(it);
 }
 
-SDL_Texture* SdlBackend::Impl::ScaledPicture(Handle handle, const SdlPicture& picture, int w, int h) {
+SDL_Texture* SdlBackend::Impl::ScaledPicture(Handle handle, const SdlPicture& picture, int w,
+                                             int h) {
     constexpr size_t kMostScaled = 512;
     const auto key = std::make_tuple(handle, w, h);
     if (auto it = scaled.find(key); it != scaled.end()) return it->second.get();
     if (scaled.size() >= kMostScaled) scaled.clear();
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
     TexturePtr owned(t, TextureDeleter());
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
@@ -165,15 +168,27 @@ void SdlBackend::DrawCircleGauge(int cx, int cy, double percent, Handle picture)
     auto it = impl_->pictures.find(picture);
     if (it == impl_->pictures.end() || percent <= 0) return;
     const SdlPicture& p = it->second;
+    if (percent >= 100) {
+        // Fully revealed: the plain picture, which the software renderer copies far faster
+        // than it fills textured triangles.
+        DrawPicture(cx - p.source.w / 2, cy - p.source.h / 2, picture, 255);
+        return;
+    }
     int tw = 0, th = 0;
     SDL_QueryTexture(p.texture.get(), nullptr, nullptr, &tw, &th);
     const double hw = p.source.w / 2.0, hh = p.source.h / 2.0;
     const double u0 = (p.source.x + hw) / tw, v0 = (p.source.y + hh) / th;
     const SDL_Color white{255, 255, 255, 255};
     // A fan from the centre, clockwise from straight up; each rim point lies on the edge of
-    // the frame's own rectangle so texture coordinates never leave the frame.
+    // the frame's own rectangle so texture coordinates never leave the frame. Between two
+    // corners of the rectangle the rim is straight, so one triangle per side covers it
+    // exactly: the fan only needs the start, the corners passed and the end.
     const double sweep = std::min(percent, 100.0) / 100.0 * 2 * kPi;
-    const int steps = std::max(1, static_cast<int>(sweep / (2 * kPi) * 144));
+    const double corner = std::atan2(hw, hh);
+    std::vector<double> angles{0.0};
+    for (double a : {corner, kPi - corner, kPi + corner, 2 * kPi - corner})
+        if (a < sweep) angles.push_back(a);
+    angles.push_back(sweep);
     auto rim = [&](double a) {
         const double sx = std::sin(a), sy = -std::cos(a);
         const double tx = std::abs(sx) > 1e-9 ? hw / std::abs(sx) : 1e9;
@@ -184,10 +199,10 @@ void SdlBackend::DrawCircleGauge(int cx, int cy, double percent, Handle picture)
                  std::clamp(v0 + dy / th, 0.0, 1.0));
     };
     std::vector<SDL_Vertex> v;
-    for (int i = 0; i < steps; ++i) {
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
         v.push_back(V(cx, cy, white, u0, v0));
-        v.push_back(rim(sweep * i / steps));
-        v.push_back(rim(sweep * (i + 1) / steps));
+        v.push_back(rim(angles[i]));
+        v.push_back(rim(angles[i + 1]));
     }
     SDL_SetTextureAlphaMod(p.texture.get(), 255);
     Geometry(impl_->renderer, p.texture.get(), v, 255);
