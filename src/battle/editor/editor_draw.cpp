@@ -79,12 +79,17 @@ void DrawUnitSettings(const EditorState& e) {
 
 // ---- modes 11, 20 and 30 ------------------------------------------------------------------
 
+// Where the obstacle would stand: low pictures sit on the cell (their top 10 pixels above
+// the cell's top corner row), taller ones reach 32 pixels higher, as the field draws them.
 void DrawObstacleGhost(const BattleState& b, const MouseState& m) {
     if (b.map.Cell(m.cell_x, m.cell_y) == nullptr) return;
     auto it = Assets().field_types.find(b.field_type);
     if (it == Assets().field_types.end()) return;
-    kit::DrawPicture(48 + 42 * m.cell_x, 10 + 12 * m.cell_y, it->second.obstacle.Frame(0),
-                     kGhostAlpha);
+    const kit::Handle picture = it->second.obstacle.Frame(0);
+    int w = 0, h = 0;
+    if (!kit::PictureSize(picture, w, h)) return;
+    const int top = 10 + 12 * m.cell_y - (h < 33 ? 0 : 32);
+    kit::DrawPicture(48 + 42 * m.cell_x, top, picture, kGhostAlpha);
 }
 
 // The enemy type of the chosen slot where the bottom panel shows a unit.

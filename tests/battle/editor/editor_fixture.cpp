@@ -45,7 +45,7 @@ void WriteContent() {
     WriteFile("data/graph/map/平原.png", kit::EncodeSolidPng(700, 500, 0x406020));
     WriteFile("data/graph/ob/平原.png", kit::EncodeSolidPng(40, 30, 0x808080));
     WriteFile("data/graph/map/森.png", kit::EncodeSolidPng(720, 520, 0x204010));
-    WriteFile("data/graph/ob/森.png", kit::EncodeSolidPng(40, 30, 0x306030));
+    WriteFile("data/graph/ob/森.png", kit::EncodeSolidPng(32, 64, 0x306030));  // a tall one
 
     WriteFile("data/csv/st/st_7_1_0.csv",
               StoryTable("森の戦い,アロック村,森,enemy,4,300,0&3,only&0",

@@ -112,14 +112,19 @@ TEST_F(EditorDrawing, TheMenuShowsItsItemAndWhetherAModeRuns) {
     ClickAt(770, 330);
     EXPECT_EQ(status().color, 0xFFFF00u);
 
-    // The obstacle under the pointer, half seen.
+    // The obstacle under the pointer, half seen where it would stand: a low picture on
+    // its cell, a tall one (森) reaching up like the obstacle at (4, 12).
+    auto picture_at = [&](int x, int y, int alpha) {
+        for (const kit::DrawCall& c : game_.Log().LastFrame())
+            if (c.kind == Kind::Picture && c.x == x && c.y == y && c.alpha == alpha) return true;
+        return false;
+    };
     game_.MoveTo(CellCentreX(8), CellCentreY(12));
     game_.RunFrames(2);
-    bool ghost = false;
-    for (const kit::DrawCall& c : game_.Log().LastFrame())
-        ghost |= c.kind == Kind::Picture && c.x == 48 + 42 * 8 && c.y == 10 + 12 * 12 &&
-                 c.alpha == 159;
-    EXPECT_TRUE(ghost);
+    EXPECT_TRUE(picture_at(48 + 42 * 8, 10 + 12 * 12, 159));
+    Drop("st_7_1_0.csv");
+    EXPECT_TRUE(picture_at(48 + 42 * 4, 12 * 12 - 22, 255));
+    EXPECT_TRUE(picture_at(48 + 42 * 8, 12 * 12 - 22, 159));
 }
 
 TEST_F(EditorDrawing, UnitSettingsShowTheListsAndTheChoices) {
