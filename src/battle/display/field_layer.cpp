@@ -63,8 +63,9 @@ void FillCells(FrameContext& f) {
     // While a command is being given, and while a placed unit picks its facing (in the
     // sortie or the stage editor), every marked cell gets an outline so the choices stand
     // out.
-    const bool outline_marks = b.phase == kPhaseGiving ||
-                               ((b.phase == kPhaseSortie || b.phase == kPhaseEditor) && b.step == 1);
+    const bool outline_marks =
+        b.phase == kPhaseGiving ||
+        ((b.phase == kPhaseSortie || b.phase == kPhaseEditor) && b.step == 1);
     f.outlines.clear();
     ForEachCellInFieldOrder([&](int x, int y) {
         const MapCell* cell = b.map.Cell(x, y);

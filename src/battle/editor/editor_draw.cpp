@@ -41,10 +41,9 @@ void DrawTableList(int left, int scroll, int shown_index, Name name, Chosen chos
 }
 
 void DrawUnitSettings(const EditorState& e) {
-    static constexpr int kBoxes[7][4] = {{10, 150, 110, 255}, {130, 10, 280, 350},
-                                         {290, 10, 440, 350}, {450, 10, 600, 350},
-                                         {610, 10, 710, 110}, {610, 120, 710, 220},
-                                         {610, 230, 710, 330}};
+    static constexpr int kBoxes[7][4] = {
+        {10, 150, 110, 255}, {130, 10, 280, 350},  {290, 10, 440, 350}, {450, 10, 600, 350},
+        {610, 10, 710, 110}, {610, 120, 710, 220}, {610, 230, 710, 330}};
     for (const auto& box : kBoxes)
         kit::DrawBox(box[0], box[1], box[2], box[3], 0x000000, true, kBoxAlpha);
 
@@ -62,8 +61,8 @@ void DrawUnitSettings(const EditorState& e) {
     DrawTableList(
         290, s.job_scroll, s.job, [&](int i) { return db.jobs[static_cast<size_t>(i)].name; },
         [&](int i) { return i == s.job; });
-    const auto first_attack = std::find_if(s.attacks.begin(), s.attacks.end(),
-                                           [](std::int32_t a) { return a != -1; });
+    const auto first_attack =
+        std::find_if(s.attacks.begin(), s.attacks.end(), [](std::int32_t a) { return a != -1; });
     DrawTableList(
         450, s.attack_scroll, first_attack == s.attacks.end() ? -1 : *first_attack,
         [&](int i) { return db.attacks[static_cast<size_t>(i)].name; },

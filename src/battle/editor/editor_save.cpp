@@ -22,8 +22,8 @@ std::string FieldRows(const BattleMap& map, CellText cell_text) {
         for (int x = 0; x < kStageFieldColumns; ++x) {
             if (x > 0) out += ",";
             const MapCell* cell = map.Cell(x, FieldY(row, 0, x), false);
-            out += (cell == nullptr || cell->kind == kCellVoid) ? std::string("-1")
-                                                                : cell_text(*cell);
+            out +=
+                (cell == nullptr || cell->kind == kCellVoid) ? std::string("-1") : cell_text(*cell);
         }
         out += kLineEnd;
     }

@@ -128,8 +128,8 @@ void UnitSettingsFrame(EditorState& e, MouseState& m) {
     } else if (PointInRect(x, y, 610, 10, 710, 329) && m.wheel != 0) {
         // "atk", "dam" and "def" boxes, 110 pixels apart; turning the wheel away raises.
         const int box = (y - 10) / 110;
-        if ((y - 10) % 110 < 100) Step(s.behaviour[static_cast<size_t>(box)], -m.wheel, 0,
-                                       kBehaviourMax);
+        if ((y - 10) % 110 < 100)
+            Step(s.behaviour[static_cast<size_t>(box)], -m.wheel, 0, kBehaviourMax);
         m.wheel = 0;
     }
 }

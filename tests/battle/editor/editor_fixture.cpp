@@ -36,10 +36,10 @@ void WriteContent() {
                       Block(14, 9, 4, 4));
         WriteFile("data/graph/ch/jb_" + std::to_string(n) + ".png",
                   kit::EncodeSolidPng(6 * 32, 32, 0x808080));
-        WriteFile("data/csv/at/at_" + std::to_string(n) + ".csv",
-                  Lines({n == 0 ? "斬撃,0,0,Slash" : "突き,1,1,Slash", "1,1,40,2,0,0",
-                         "-1,-1,-1,50"}) +
-                      Block(18, 7, 14, 3));
+        WriteFile(
+            "data/csv/at/at_" + std::to_string(n) + ".csv",
+            Lines({n == 0 ? "斬撃,0,0,Slash" : "突き,1,1,Slash", "1,1,40,2,0,0", "-1,-1,-1,50"}) +
+                Block(18, 7, 14, 3));
     }
     WriteFile("data/csv/mp/map.csv", Lines({"平原,7F,BF,7F", "森,3F,7F,3F"}));
     WriteFile("data/graph/map/平原.png", kit::EncodeSolidPng(700, 500, 0x406020));

@@ -73,7 +73,8 @@ TEST_F(EditorTables, ObstaclesMarksAndEnemyTypesMakeAFreeTable) {
     ASSERT_EQ(stage.enemy_types.size(), 2u);
     EXPECT_EQ(stage.enemy_types[1].person, 2);
     ASSERT_EQ(stage.sortie_cells.size(), 1u);
-    EXPECT_EQ(std::make_pair(stage.sortie_cells[0].x, stage.sortie_cells[0].y), std::make_pair(6, 20));
+    EXPECT_EQ(std::make_pair(stage.sortie_cells[0].x, stage.sortie_cells[0].y),
+              std::make_pair(6, 20));
     ASSERT_EQ(stage.spawn_cells.size(), 1u);
     EXPECT_EQ(std::make_pair(stage.spawn_cells[0].x, stage.spawn_cells[0].y), std::make_pair(6, 4));
     EXPECT_EQ(E().mode, kModeMenu);
@@ -88,8 +89,8 @@ TEST_F(EditorTables, AStoryTableReadsBackToTheSamePlacements) {
     WheelAt(400, 300, 1);
     ClickCell(6, 6);  // spawn cells have no place in the story format
     ClickAt(400, 300, kit::kMouseRight);
-    E().selection = {.person = 1, .job = 1, .side = kSideAnother, .attacks = {1, -1, 0},
-                     .behaviour = {7, 0, 3}};
+    E().selection = {
+        .person = 1, .job = 1, .side = kSideAnother, .attacks = {1, -1, 0}, .behaviour = {7, 0, 3}};
     Choose(kPlace);
     PlaceUnit(9, 7, 8, 6);  // facing upper left
     ClickAt(400, 300, kit::kMouseRight);
@@ -99,8 +100,9 @@ TEST_F(EditorTables, AStoryTableReadsBackToTheSamePlacements) {
     const std::vector<std::string> lines = LinesOf(bytes);
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[0], kit::ToSjis(",アロック村,平原,enemy,6,100"));
-    EXPECT_EQ(bytes, StoryTable(",アロック村,平原,enemy,6,100",
-                                {{10, 10, "obj"}, {8, 20, "sort"}, {9, 7, "1&1&2&10&0&1&-1&0&7&0&3"}}));
+    EXPECT_EQ(bytes,
+              StoryTable(",アロック村,平原,enemy,6,100",
+                         {{10, 10, "obj"}, {8, 20, "sort"}, {9, 7, "1&1&2&10&0&1&-1&0&7&0&3"}}));
 
     const StageDef stage = ParseStageTable(CsvGrid::Parse(bytes));
     EXPECT_EQ(stage.exclusions, (std::array<std::uint8_t, 6>{}));
@@ -134,11 +136,20 @@ struct NameCase {
 
 TEST(StageFileNames, AreCheckedAndGetCsvOnce) {
     const NameCase cases[] = {
-        {"stage", "stage.csv"},       {"stage.csv", "stage.csv"},   {"a.csv.bak", "a.csv.bak"},
-        {"表", "表.csv"},              {"表示.csv", "表示.csv"},      {"..", ""},
-        {"../stage", ""},             {"a..b", ""},                 {"sub/stage", ""},
-        {"sub\\stage", ""},           {"c:stage", ""},              {"a\tb", ""},
-        {"a\x7f", ""},                {"", ""},
+        {"stage", "stage.csv"},
+        {"stage.csv", "stage.csv"},
+        {"a.csv.bak", "a.csv.bak"},
+        {"表", "表.csv"},
+        {"表示.csv", "表示.csv"},
+        {"..", ""},
+        {"../stage", ""},
+        {"a..b", ""},
+        {"sub/stage", ""},
+        {"sub\\stage", ""},
+        {"c:stage", ""},
+        {"a\tb", ""},
+        {"a\x7f", ""},
+        {"", ""},
     };
     for (const NameCase& c : cases) {
         const std::optional<std::string> name = StageFileName(kit::ToSjis(c.typed));

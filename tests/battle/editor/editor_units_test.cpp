@@ -11,16 +11,16 @@ using PlacingUnits = EditorFixture;
 TEST_F(UnitSettings, ListsSelectAndTheWheelScrollsAndCounts) {
     Choose(kSettings);
     ASSERT_EQ(E().mode, kModeUnitSettings);
-    ClickAt(50, 180);   // side row 1: Enemy
-    ClickAt(200, 45);   // character row 1
-    ClickAt(350, 45);   // job row 1
-    ClickAt(500, 20);   // attack 0 in
-    ClickAt(500, 45);   // attack 1 in
-    ClickAt(500, 20);   // attack 0 out again
-    WheelAt(650, 50, -2);   // "atk" up by two
-    WheelAt(650, 160, 1);   // "dam" cannot go below 0
+    ClickAt(50, 180);        // side row 1: Enemy
+    ClickAt(200, 45);        // character row 1
+    ClickAt(350, 45);        // job row 1
+    ClickAt(500, 20);        // attack 0 in
+    ClickAt(500, 45);        // attack 1 in
+    ClickAt(500, 20);        // attack 0 out again
+    WheelAt(650, 50, -2);    // "atk" up by two
+    WheelAt(650, 160, 1);    // "dam" cannot go below 0
     WheelAt(650, 300, -12);  // "def" stops at 9
-    WheelAt(200, 100, 3);   // the character list scrolls
+    WheelAt(200, 100, 3);    // the character list scrolls
     const EditorSelection& s = E().selection;
     EXPECT_EQ(s.side, kSideEnemy);
     EXPECT_EQ(s.person, 1);
@@ -36,8 +36,8 @@ TEST_F(UnitSettings, ListsSelectAndTheWheelScrollsAndCounts) {
 }
 
 TEST_F(PlacingUnits, PlacesTurnsDuplicatesAndDeletes) {
-    E().selection = {.person = 1, .job = 0, .side = kSideEnemy, .attacks = {0, -1, -1},
-                     .behaviour = {5, 1, 0}};
+    E().selection = {
+        .person = 1, .job = 0, .side = kSideEnemy, .attacks = {0, -1, -1}, .behaviour = {5, 1, 0}};
     Choose(kPlace);
     ASSERT_EQ(E().mode, kModePlaceCell);
     EXPECT_EQ(E().templ.id, 1);

@@ -94,8 +94,8 @@ TEST_F(DroppedFiles, BringTheirFieldTypesPictures) {
 
 TEST_F(EditorDrawing, TheMenuShowsItsItemAndWhetherAModeRuns) {
     WheelAt(770, 330, 2);
-    const char* labels[] = {"キャラ設定", "キャラ配置", "障害物配置", "出撃位置配置",
-                            "削除", "保存(story)", "保存(free)"};
+    const char* labels[] = {"キャラ設定", "キャラ配置",  "障害物配置", "出撃位置配置",
+                            "削除",       "保存(story)", "保存(free)"};
     for (int i = 0; i < 7; ++i) {
         const kit::DrawCall* label = game_.FindText(labels[i]);
         ASSERT_NE(label, nullptr) << labels[i];
@@ -128,8 +128,8 @@ TEST_F(EditorDrawing, TheMenuShowsItsItemAndWhetherAModeRuns) {
 }
 
 TEST_F(EditorDrawing, UnitSettingsShowTheListsAndTheChoices) {
-    E().selection = {.person = 1, .job = 0, .side = kSideAlly, .attacks = {-1, 1, -1},
-                     .behaviour = {4, 0, 0}};
+    E().selection = {
+        .person = 1, .job = 0, .side = kSideAlly, .attacks = {-1, 1, -1}, .behaviour = {4, 0, 0}};
     Choose(kSettings);
     int boxes = 0;
     for (const kit::DrawCall& c : game_.Log().LastFrame())
@@ -141,23 +141,31 @@ TEST_F(EditorDrawing, UnitSettingsShowTheListsAndTheChoices) {
         kit::Color color;
     };
     const Row rows[] = {
-        {"Party", 15, 155, 0xFFFFFF},      {"Ally", 15, 230, 0x00FF99},
-        {"リーゼ", 135, 15, 0xFFFFFF},       {"山賊", 135, 40, 0x00FF99},
-        {"剣士", 295, 15, 0x00FF99},         {"槍兵", 295, 40, 0xFFFFFF},
-        {"斬撃", 455, 15, 0xFFFFFF},         {"突き", 455, 40, 0x00FF99},
-        {"sl:  1, sc:  0", 135, 320, 0xFFFFFF}, {"sl:  0, sc:  0", 295, 320, 0xFFFFFF},
-        {"atk", 615, 15, 0xFFFFFF},            {"4", 615, 40, 0x00BFFF},
+        {"Party", 15, 155, 0xFFFFFF},
+        {"Ally", 15, 230, 0x00FF99},
+        {"リーゼ", 135, 15, 0xFFFFFF},
+        {"山賊", 135, 40, 0x00FF99},
+        {"剣士", 295, 15, 0x00FF99},
+        {"槍兵", 295, 40, 0xFFFFFF},
+        {"斬撃", 455, 15, 0xFFFFFF},
+        {"突き", 455, 40, 0x00FF99},
+        {"sl:  1, sc:  0", 135, 320, 0xFFFFFF},
+        {"sl:  0, sc:  0", 295, 320, 0xFFFFFF},
+        {"atk", 615, 15, 0xFFFFFF},
+        {"4", 615, 40, 0x00BFFF},
     };
     for (const Row& r : rows) {
         const kit::DrawCall* call = game_.FindText(r.text);
         ASSERT_NE(call, nullptr) << r.text;
-        EXPECT_EQ(std::make_tuple(call->x, call->y, call->color), std::make_tuple(r.x, r.y, r.color))
+        EXPECT_EQ(std::make_tuple(call->x, call->y, call->color),
+                  std::make_tuple(r.x, r.y, r.color))
             << r.text;
     }
     // The attack list names its first chosen attack.
     bool attack_line = false;
     for (const kit::DrawCall& c : game_.Log().LastFrame())
-        attack_line |= c.kind == Kind::Text && c.x == 455 && c.y == 320 && c.text == "sl:  1, sc:  0";
+        attack_line |=
+            c.kind == Kind::Text && c.x == 455 && c.y == 320 && c.text == "sl:  1, sc:  0";
     EXPECT_TRUE(attack_line);
 }
 
