@@ -19,6 +19,8 @@ constexpr kit::Color kModeActive = 0xFFFF00;
 constexpr int kGhostAlpha = 159;
 constexpr int kBoxAlpha = 63;
 
+// The status line is in the main font: in the large one it would run into the character
+// list's counts below the lists of the unit settings.
 void DrawMenu(const EditorState& e) {
     for (int i = 0; i < kEditorMenuItems; ++i)
         Text(13, 15 + 15 * i, SJ(kEditorMenuLabels[static_cast<size_t>(i)]),
