@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its content, and starts it in a window.
+# With --editor it starts the stage editor instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -12,4 +13,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 cd build/game
+if [ "${1:-}" = "--editor" ]; then
+  shift
+  exec ./valnesta-editor "$@"
+fi
 exec ./valnesta "$@"

@@ -17,6 +17,11 @@ BATTLE::BATTLE()
     state_->on_battle_script = [](BattleState&) { ActivateBattleScript(); };
     RegisterEffects(*state_);
     state_->on_display_start = [this](BattleState&) { display_->LoadBattlePictures(); };
+    editor_ = std::make_unique<StageEditor>(*state_);
+    state_->on_editor_frame = [this](BattleState&) { editor_->Frame(); };
+    editor_->Hooks().on_field_type = [this](const std::string& type) {
+        display_->UseFieldType(type);
+    };
 }
 
 BATTLE::~BATTLE() {
@@ -27,13 +32,16 @@ BATTLE::~BATTLE() {
 
 void BATTLE::Initialize() {
     state_->Initialize();
+    if (state_->phase == kPhaseEditor) editor_->Enter();
     display_->LoadScenePictures();
 }
 
 void BATTLE::UpdateScene() { state_->Update(); }
 
 void BATTLE::DrawScene() {
-    // The stage editor draws itself; the battle display has nothing to show there.
-    if (state_->phase == kPhaseEditor) return;
+    if (state_->phase == kPhaseEditor) {
+        display_->DrawEditorFrame([this] { editor_->Draw(Global().mouse); });
+        return;
+    }
     display_->Draw();
 }

@@ -6,6 +6,7 @@
 #include "battle/battle_script_view.h"
 #include "battle/battle_state.h"
 #include "battle/display/battle_display.h"
+#include "battle/editor/stage_editor.h"
 #include "frame/scene.h"
 
 class BATTLE final : public BASESCENE {
@@ -17,6 +18,7 @@ class BATTLE final : public BASESCENE {
 
     BattleState& State() { return *state_; }
     BattleDisplay& Display() { return *display_; }
+    StageEditor& Editor() { return *editor_; }
 
   protected:
     void UpdateScene() override;
@@ -26,4 +28,5 @@ class BATTLE final : public BASESCENE {
     std::unique_ptr<BattleState> state_;
     std::unique_ptr<BattleScriptView> view_;
     std::unique_ptr<BattleDisplay> display_;
+    std::unique_ptr<StageEditor> editor_;
 };

@@ -348,6 +348,8 @@ void BattleState::HoverStep() {
     }
     ShowPreview(*this);
     refresh_request = 0;
+    // The stage editor shows no side panel and takes the middle click for itself.
+    if (phase == kPhaseEditor) return;
     if (ClickedOnly(mouse, kMiddle)) gauges_shown = !gauges_shown;
 
     if (ClickedOnly(mouse, kLeft)) {

@@ -24,13 +24,16 @@ int FrameTick() {
     return 1;
 }
 
-int GameLoop::Start() {
+int GameLoop::Start() { return Start(SceneId::Title, {}); }
+
+int GameLoop::Start(SceneId first, const std::function<void()>& before_first_scene) {
     if (InitWindow() < 0) return -1;
     if (StartupLoad() < 0) {
         kit::Shutdown();
         return -1;
     }
-    manager_ = std::make_unique<SCENEMGR>(SceneId::Title);
+    if (before_first_scene) before_first_scene();
+    manager_ = std::make_unique<SCENEMGR>(first);
     manager_->Initialize();
     // The loader's frame is presented before the first update.
     return FrameTick();
@@ -48,9 +51,11 @@ void GameLoop::Finish() {
     manager_.reset();
 }
 
-int RunGame() {
+int RunGame() { return RunGame(SceneId::Title, {}); }
+
+int RunGame(SceneId first, const std::function<void()>& before_first_scene) {
     GameLoop loop;
-    int running = loop.Start();
+    int running = loop.Start(first, before_first_scene);
     if (running < 0) return -1;
     while (running == 1) running = loop.Frame();
     loop.Finish();

@@ -1,6 +1,7 @@
 // The entry point's start-up, main loop and exit.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "frame/scene.h"
@@ -19,6 +20,9 @@ public:
     // Opens the window, loads everything, creates the title scene and ends the loader's
     // frame. -1: start-up failed (nothing written); 0: stopped at once; 1: running.
     int Start();
+    // The same with another first scene; `before_first_scene` (when given) runs after the
+    // loading, just before that scene is made (the stage editor chooses its stage there).
+    int Start(SceneId first, const std::function<void()>& before_first_scene);
     // One frame: update, draw, FrameTick. 1 to go on, 0 when the run should end.
     int Frame();
     // The normal exit: settings written, kit shut down, scene deleted without Finalize.
@@ -31,3 +35,5 @@ private:
 
 // The whole run: 0 after a normal end, -1 when start-up failed.
 int RunGame();
+// The whole run from another first scene (see GameLoop::Start).
+int RunGame(SceneId first, const std::function<void()>& before_first_scene);

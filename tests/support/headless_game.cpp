@@ -2,6 +2,7 @@
 
 #include "base/player_data.h"
 #include "base/save_slots.h"
+#include "battle/editor/editor_entry.h"
 #include "frame/assets.h"
 #include "gamedata/database.h"
 #include "frame/global_state.h"
@@ -32,6 +33,11 @@ HeadlessGame::~HeadlessGame() {
 
 int HeadlessGame::Start() {
     running_ = loop_.Start();
+    return running_;
+}
+
+int HeadlessGame::StartEditor() {
+    running_ = StartStageEditor(loop_);
     return running_;
 }
 
@@ -71,6 +77,18 @@ void HeadlessGame::HoldKey(kit::Key key) {
 }
 
 void HeadlessGame::CloseWindow() { backend_->Queue({.x = x_, .y = y_, .close_window = true}); }
+
+void HeadlessGame::TypeText(std::string_view utf8, bool confirm) {
+    backend_->Queue({.x = x_,
+                     .y = y_,
+                     .typed_sjis = kit::ToSjis(utf8),
+                     .confirm_text = confirm,
+                     .cancel_text = !confirm});
+}
+
+void HeadlessGame::DropFile(std::string_view path_utf8) {
+    backend_->Queue({.x = x_, .y = y_, .dropped_files = {kit::ToSjis(path_utf8)}});
+}
 
 std::vector<std::string> HeadlessGame::Texts() const {
     std::vector<std::string> out;

@@ -25,6 +25,8 @@ public:
 
     // Start-up as the entry point does it: -1, 0 or 1 (see GameLoop::Start).
     int Start();
+    // Start-up as the stage editor's entry point does it.
+    int StartEditor();
     // Runs up to n frames; stops early when the loop ends. Returns the frames run.
     int RunFrames(int n);
     bool Running() const { return running_ == 1; }
@@ -38,6 +40,11 @@ public:
     void Wheel(int notches);  // positive: away from the player
     void HoldKey(kit::Key key);
     void CloseWindow();
+    // Types a text (UTF-8, typed as Shift-JIS) into the open text field in one frame and
+    // confirms it, or cancels the field instead.
+    void TypeText(std::string_view utf8, bool confirm = true);
+    // Drops a file (path in UTF-8) onto the window.
+    void DropFile(std::string_view path_utf8);
 
     // Texts of the last finished frame, as UTF-8, for readable assertions.
     std::vector<std::string> Texts() const;

@@ -65,4 +65,12 @@ TEST(ConvertBad, NamesTheFirstLineCp932CannotHold) {
     }
 }
 
+// A table the stage editor saved goes back into the content tree and builds to itself.
+TEST(SourceText, IsUtf8WithLfAndBuildsBackToTheSameBytes) {
+    const std::string saved = "\x83\x8B\x83\x69,\x95\x5C,6\r\n-1,0,sort\r\n";  // ルナ 表
+    const std::string source = contentbuild::SourceText(saved);
+    EXPECT_EQ(source, "ルナ,表,6\n-1,0,sort\n");
+    EXPECT_EQ(contentbuild::ConvertText(source).bytes, saved);
+}
+
 }  // namespace

@@ -66,6 +66,11 @@ void BreakTree() {
                "アロック村,平原,battle1,3,50,1,5,0,1,0\r\n"
                "1&0&0&-1&-1&-1&-1&0&0,1&9&0&-1&-1&-1&3&0&0&0,,1&0&0&-1&-1&-1&-1&0&0&0",
                Field({{2, 8, "enem"}, {3, 8, "enem"}, {2, 0, "enem"}}, 2, 13));
+    // As the stage editor leaves them: no title, no enemy types, a name the game never reads.
+    WriteStage("data/csv/st/st_1_0_0.csv", ",アロック村,平原,battle1,6,100", Field({}, 1, 13));
+    WriteStage("data/csv/st/st_1001.csv", "アロック村,平原,battle1,6,100,1,1,0,0,0\r\n",
+               Field({{2, 8, "enem"}}, 2, 13));
+    WriteStage("data/csv/st/mystage.csv", ",アロック村,平原,battle1,6,100", Field({}, 1, 13));
     WriteTable("data/csv/at/at_1.csv",
                AttackTable("炎,9,0,Fire_2", "1,1,1,0,0,0", "12,-1,-1,0", {{18, 3}}));
     WriteTable("data/csv/jb/jb_1.csv", JobTable("j,10,6,3,0,0,5", "-1,-1,-1,0", "", "", {{9, 4}}));
@@ -112,6 +117,9 @@ TEST_F(ContentCheck, FlagsEveryKindOfFault) {
         {"data/csv/st/st_1000.csv", 2, 4, "enemy type is never read", warn},
         {"data/csv/st/st_1000.csv", 1, 7, "up to 5 enemies but 3 spawn cells"},
         {"data/csv/st/st_1000.csv", 3, 1, "spawn cell on the void field cell (0, 0)"},
+        {"data/csv/st/st_1_0_0.csv", 1, 1, "the title is empty", warn},
+        {"data/csv/st/st_1001.csv", 2, 1, "no enemy types"},
+        {"data/csv/st/mystage.csv", 1, 1, "the game never reads this table", warn},
         {"data/csv/at/at_1.csv", 1, 2, "weapon kind 9 is outside 0 to 5"},
         {"data/csv/at/at_1.csv", 1, 4, "effect \"Fire\" is not one of the 17 effects"},
         {"data/csv/at/at_1.csv", 2, 4, "AP cost 0 is below 1"},

@@ -33,4 +33,14 @@ Conversion ConvertText(std::string_view utf8) {
     return result;
 }
 
+std::string SourceText(std::string_view sjis) {
+    std::string lf;
+    lf.reserve(sjis.size());
+    for (size_t i = 0; i < sjis.size(); ++i) {
+        if (sjis[i] == '\r' && i + 1 < sjis.size() && sjis[i + 1] == '\n') continue;
+        lf += sjis[i];
+    }
+    return kit::ToUtf8(lf);
+}
+
 }  // namespace contentbuild

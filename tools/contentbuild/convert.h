@@ -20,4 +20,8 @@ struct Conversion {
 // mark at the very start is dropped, since CP932 has no such mark.
 Conversion ConvertText(std::string_view utf8);
 
+// The way back, for a runtime file made elsewhere (a table saved by the stage editor):
+// Shift-JIS to UTF-8, every CR LF to LF. ConvertText of the result gives the bytes again.
+std::string SourceText(std::string_view sjis);
+
 }  // namespace contentbuild

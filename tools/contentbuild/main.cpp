@@ -4,6 +4,11 @@
 // <runtime-dir>/data/ under the same relative path, in the encoding the game reads
 // (Shift-JIS with CR LF line ends). Outputs whose bytes would not change are left alone,
 // so their timestamps stay put and later build steps see nothing new.
+//
+// contentbuild --to-source <runtime-file> <content-file>
+//
+// The way back for one file made at run time (a stage table saved by the stage editor):
+// written as a content source, UTF-8 with LF line ends.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -50,11 +55,30 @@ bool WriteIfChanged(const fs::path& path, const std::string& bytes, bool* writte
     return *written;
 }
 
+// --to-source: one runtime file back into a content source.
+int ToSource(const fs::path& runtime_file, const fs::path& content_file) {
+    std::string bytes;
+    if (!ReadAll(runtime_file, &bytes)) {
+        std::cerr << runtime_file.generic_string() << ": cannot be read\n";
+        return 1;
+    }
+    bool written = false;
+    if (!WriteIfChanged(content_file, contentbuild::SourceText(bytes), &written)) {
+        std::cerr << content_file.generic_string() << ": cannot be written\n";
+        return 1;
+    }
+    std::cout << "contentbuild: " << content_file.generic_string()
+              << (written ? " written\n" : " unchanged\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--to-source") return ToSource(argv[2], argv[3]);
     if (argc != 3) {
-        std::cerr << "usage: contentbuild <content-dir> <runtime-dir>\n";
+        std::cerr << "usage: contentbuild <content-dir> <runtime-dir>\n"
+                     "       contentbuild --to-source <runtime-file> <content-file>\n";
         return 2;
     }
     const fs::path content_dir = argv[1];

@@ -1,7 +1,9 @@
 // Story, extra and free stage tables: references, counts, void cells and the names of
 // places, field types and music.
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "battle/field_geometry.h"
@@ -21,15 +23,23 @@ struct Cell {
 
 void CheckHeaderNames(CheckContext& c, const std::string& path, const CsvGrid& grid,
                       int place_col) {
+    // A table fresh from the stage editor holds "0" or its defaults here: each message
+    // says where the names to fill in come from.
     const std::string& place = grid.Text(0, place_col);
     if (!c.db->places.contains(place))
-        c.Error(path, 0, place_col, "place " + Quoted(place) + " is not a world place");
+        c.Error(path, 0, place_col,
+                "place " + Quoted(place) +
+                    " is not a world place (fill in a place of data/csv/wr/world.csv)");
     const std::string& field = grid.Text(0, place_col + 1);
     if (!c.field_types.contains(field))
-        c.Error(path, 0, place_col + 1, "field type " + Quoted(field) + " is not in map.csv");
+        c.Error(path, 0, place_col + 1,
+                "field type " + Quoted(field) +
+                    " is not in map.csv (fill in a field type of data/csv/mp/map.csv)");
     const std::string& music = grid.Text(0, place_col + 2);
     if (!c.music.contains(music))
-        c.Error(path, 0, place_col + 2, "music " + Quoted(music) + " is not in bgm.csv");
+        c.Error(path, 0, place_col + 2,
+                "music " + Quoted(music) +
+                    " is not in bgm.csv (fill in a piece of data/csv/ad/bgm.csv)");
 }
 
 void CheckCount(CheckContext& c, const Cell& at, size_t count, size_t wanted, const char* what) {
@@ -109,12 +119,16 @@ void CheckStoryStage(CheckContext& c, const std::string& name) {
     const std::string path = StageTablePath(name);
     const CsvGrid grid = CsvGrid::Read(path);
     if (!grid.Loaded()) return;
+    if (grid.Text(0, 0).empty())
+        c.Warning(path, 0, 0, "the title is empty (fill it in: the stage information shows it)");
     CheckHeaderNames(c, path, grid, 1);
     if (grid.Number(0, 4) < 0) c.Error(path, 0, 4, "negative count");
     CheckStoryField(c, path, grid);
 }
 
 void CheckEnemyTypes(CheckContext& c, const std::string& path, const CsvGrid& grid) {
+    if (grid.Text(1, 0).empty())
+        c.Error(path, 1, 0, "no enemy types: the battle would have no enemies");
     bool ended = false;
     for (int col = 0; col < grid.Columns(); ++col) {
         const std::string& text = grid.Text(1, col);
@@ -175,9 +189,32 @@ void CheckFreeStage(CheckContext& c, int number) {
     CheckFreeField(c, path, grid);
 }
 
+// Tables under data/csv/st/ whose names the game never asks for, such as one the stage
+// editor saved under another name.
+void CheckStageFileNames(CheckContext& c) {
+    std::set<std::string> read;
+    for (int s = 0; s <= 49; ++s)
+        for (int d = 0; d < 3; ++d)
+            for (int v = 0; v < 2; ++v) read.insert("st_" + StageKey(s, d, v) + ".csv");
+    for (int n = 2000; n <= 2019; ++n) read.insert("st_" + std::to_string(n) + ".csv");
+    for (int n = 1000; n <= 1009; ++n) read.insert("st_" + std::to_string(n) + ".csv");
+    std::error_code ec;
+    std::set<std::string> unread;
+    for (const auto& entry : std::filesystem::directory_iterator("data/csv/st", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".csv" && !read.contains(name)) unread.insert(name);
+    }
+    for (const std::string& name : unread)
+        c.Warning("data/csv/st/" + name, 0, 0,
+                  "the game never reads this table: name it st_S_D_V.csv (story stage S 0-49, "
+                  "difficulty D 0-2, variant V 0-1), st_2000.csv to st_2019.csv (extra) or "
+                  "st_1000.csv to st_1009.csv (free)");
+}
+
 }  // namespace
 
 void CheckStages(CheckContext& context) {
+    CheckStageFileNames(context);
     for (int s = 0; s <= 49; ++s)
         for (int d = 0; d < 3; ++d)
             for (int v = 0; v < 2; ++v) CheckStoryStage(context, StageKey(s, d, v));

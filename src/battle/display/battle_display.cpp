@@ -13,6 +13,20 @@ FieldType* FieldOf(const std::string& name) {
     return it == Assets().field_types.end() ? nullptr : &it->second;
 }
 
+// Steps 1 to 10 of a frame: the field with its marks, then the units and obstacles.
+void DrawFieldAndUnits(FrameContext& f) {
+    DrawBackground(f);
+    PlacePixelsAndArrows(f);
+    MarkTurnNeighbours(f);
+    FillCells(f);
+    DrawGrid(f);
+    DrawOutlines(f);
+    DrawPlanMarkers(f);
+    DrawPointerOutline(f);
+    DrawUnitsAndObstacles(f);
+    DrawHoveredUnit(f);
+}
+
 }  // namespace
 
 BattleDisplay::BattleDisplay(BattleState& battle) : b_(battle) {
@@ -46,6 +60,20 @@ void BattleDisplay::LoadScenePictures() {
     LoadEffectPictures();
 }
 
+void BattleDisplay::UseFieldType(const std::string& field_type) {
+    if (field_type == loaded_field_) return;
+    if (FieldType* old = FieldOf(loaded_field_)) {
+        old->background.Release();
+        old->obstacle.Release();
+    }
+    loaded_field_.clear();
+    if (FieldType* field = FieldOf(field_type)) {
+        if (!field->background.Loaded()) field->background.Load();
+        if (!field->obstacle.Loaded()) field->obstacle.Load();
+        loaded_field_ = field_type;
+    }
+}
+
 void BattleDisplay::LoadBattlePictures() {
     for (SpriteSheet& s : ratio_pictures_)
         if (!s.Loaded()) s.Load();
@@ -55,16 +83,7 @@ void BattleDisplay::LoadBattlePictures() {
 
 void BattleDisplay::Draw() {
     FrameContext f{b_, Global().mouse, ratio_pictures_, outlines_};
-    DrawBackground(f);
-    PlacePixelsAndArrows(f);
-    MarkTurnNeighbours(f);
-    FillCells(f);
-    DrawGrid(f);
-    DrawOutlines(f);
-    DrawPlanMarkers(f);
-    DrawPointerOutline(f);
-    DrawUnitsAndObstacles(f);
-    DrawHoveredUnit(f);
+    DrawFieldAndUnits(f);
 
     if (b_.phase != kPhaseSortie) DrawCommandPanel(f);
     DrawSidePanel(f);
@@ -81,5 +100,13 @@ void BattleDisplay::Draw() {
     DrawResolutionNumbers(f);
     b_.AnimationStep();
 
+    DrawCursor(f);
+}
+
+void BattleDisplay::DrawEditorFrame(const std::function<void()>& editor_layer) {
+    FrameContext f{b_, Global().mouse, ratio_pictures_, outlines_};
+    DrawFieldAndUnits(f);
+    DrawBottomPanel(f);
+    if (editor_layer) editor_layer();
     DrawCursor(f);
 }

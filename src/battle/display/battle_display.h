@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/battle_state.h"
@@ -24,8 +26,15 @@ class BattleDisplay {
     // When the battle proper starts: the strength pictures and the command icons.
     void LoadBattlePictures();
 
+    // A stage loaded into the field later brought another field type: its pictures take
+    // the place of the ones loaded so far.
+    void UseFieldType(const std::string& field_type);
+
     // One frame: everything in drawing order, then the animation steps, then the cursor.
     void Draw();
+    // One frame of the stage editor: the field, the units and the bottom panel, then the
+    // editor's own layer, then the cursor.
+    void DrawEditorFrame(const std::function<void()>& editor_layer);
 
     const std::array<SpriteSheet, 4>& RatioPictures() const { return ratio_pictures_; }
 

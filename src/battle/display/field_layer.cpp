@@ -44,7 +44,8 @@ void MarkTurnNeighbours(FrameContext& f) {
     BattleState& b = f.b;
     if (b.phase >= kPhaseComputer || b.command != kCommandTurn) return;
     const BattleUnit* unit = b.acting ? b.acting : b.hovered;
-    if (unit == nullptr || unit->side != kSideParty) return;
+    // The editor places units of every side through the same facing step.
+    if (unit == nullptr || (unit->side != kSideParty && b.phase != kPhaseEditor)) return;
     for (int d = 0; d <= 10; d += 2) {
         int dx = 0, dy = 0;
         StepOfDirection(d, dx, dy);
@@ -59,9 +60,12 @@ void MarkTurnNeighbours(FrameContext& f) {
 
 void FillCells(FrameContext& f) {
     BattleState& b = f.b;
-    // While a command is being given, and while a placed unit picks its facing, every
-    // marked cell gets an outline so the choices stand out.
-    const bool outline_marks = b.phase == kPhaseGiving || (b.phase == kPhaseSortie && b.step == 1);
+    // While a command is being given, and while a placed unit picks its facing (in the
+    // sortie or the stage editor), every marked cell gets an outline so the choices stand
+    // out.
+    const bool outline_marks =
+        b.phase == kPhaseGiving ||
+        ((b.phase == kPhaseSortie || b.phase == kPhaseEditor) && b.step == 1);
     f.outlines.clear();
     ForEachCellInFieldOrder([&](int x, int y) {
         const MapCell* cell = b.map.Cell(x, y);

@@ -308,6 +308,7 @@ bool SdlBackend::ProcessMessages() {
                     } else if (key == SDLK_ESCAPE) {
                         m.text_active = false;
                         m.text_result = TextInputState::Cancelled;
+                        m.escape_taken = true;
                         SDL_StopTextInput();
                     } else if (key == SDLK_BACKSPACE && !m.text.empty()) {
                         // Remove the last whole character (one or two bytes).
@@ -321,6 +322,9 @@ bool SdlBackend::ProcessMessages() {
                 }
                 break;
             }
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_ESCAPE) m.escape_taken = false;
+                break;
             default: break;
         }
     }
@@ -380,6 +384,7 @@ bool SdlBackend::KeyHeld(Key key) {
     if (m.mode == Mode::Offscreen)
         return std::find(m.scripted_keys.begin(), m.scripted_keys.end(), key) != m.scripted_keys.end();
     if (m.text_active) return false;  // keys belong to the text field while it is open
+    if (key == Key::Escape && m.escape_taken) return false;
     const Uint8* state = SDL_GetKeyboardState(nullptr);
     switch (key) {
         case Key::Escape: return state[SDL_SCANCODE_ESCAPE];

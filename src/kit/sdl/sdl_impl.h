@@ -101,6 +101,9 @@ struct SdlBackend::Impl {
     std::vector<Key> scripted_keys;
     bool cursor_shown = true;
     bool text_active = false;
+    // The Escape that closed the text field is the field's until it is let go, so it does
+    // not also count as held by the game.
+    bool escape_taken = false;
     int text_x = 0, text_y = 0, text_max = 0;
     std::string text;  // Shift-JIS
     TextInputState text_result = TextInputState::Idle;

@@ -1,0 +1,13 @@
+#include "battle/editor/editor_entry.h"
+
+#include "base/player_data.h"
+
+namespace {
+
+void ChooseNoStage() { Player().current_stage = kEditorStageNumber; }
+
+}  // namespace
+
+int StartStageEditor(GameLoop& loop) { return loop.Start(SceneId::Battle, ChooseNoStage); }
+
+int RunStageEditor() { return RunGame(SceneId::Battle, ChooseNoStage); }

@@ -1,0 +1,5 @@
+#include "battle/editor/stage_editor.h"
+
+#include "battle/editor/editor_draw.h"
+
+void StageEditor::Draw(const MouseState& mouse) const { DrawEditor(b_, state_, mouse); }
