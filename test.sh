@@ -26,5 +26,7 @@ echo "== Fuzzing =="
 scripts/fuzz.sh 30
 echo "== Tests (sanitizers) =="
 ctest --test-dir build-asan --output-on-failure -j 2
+echo "== Soak (sanitizers): every stage table by automatic play, one seed =="
+build-asan/tools/soak/soak --game build/game --seeds 1
 echo "== Tests =="
 ctest --test-dir build --output-on-failure -j 2
