@@ -37,10 +37,13 @@ xvfb_pid=
 game_pid=
 cleanup() {
   # Only the two processes this script started, by their ids.
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
-  if [ -n "$keep_dir" ]; then mkdir -p "$keep_dir" && cp "$work"/*.png "$keep_dir"/ 2>/dev/null || true; fi
+  if [ -n "$keep_dir" ]; then
+    mkdir -p "$keep_dir"
+    cp "$work"/*.png "$keep_dir"/ 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -93,7 +96,8 @@ display_ready() { [ -s "$work/display" ]; }
 if ! wait_for 10 display_ready; then
   echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1
 fi
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY XAUTHORITY
 echo "smoke: X display $DISPLAY"
 
@@ -130,7 +134,6 @@ wait_game_end() {
   return 1
 }
 
-shot=0
 # Takes a screenshot of the game's window into $work/<name>.png.
 screenshot() { import -window "$window" "$work/$1.png" 2>/dev/null; }
 # Pixels of exactly this colour in a box of a picture.
