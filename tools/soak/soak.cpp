@@ -244,7 +244,8 @@ class BattleRunner {
         out.phase = b.phase;
         out.longest_turn = std::max(out.longest_turn, out.frames - last_turn_frame);
         // The end screen is drawn for a while, as the player sees it before clicking.
-        for (int i = 0; i < kEndScreenFrames && !out.stuck && Frame(out); ++i) {
+        const bool ended = out.phase == kPhaseVictory || out.phase == kPhaseDefeat;
+        for (int i = 0; ended && i < kEndScreenFrames && Frame(out); ++i) {
         }
         return out;
     }
