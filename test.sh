@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, then runs every test headless: once in the
 # normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer; then runs
-# each fuzz target for a bounded time.
+# each fuzz target for a bounded time, the real game in a virtual X window (smoke test) and
+# a short soak of automatic battles under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -16,11 +17,16 @@ vq_configure_and_build build-asan -DVQ_SANITIZE=ON -DVQ_BUILD_CONTENT=OFF \
 vq_configure_and_build build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVQ_FUZZ=ON -DVQ_BUILD_CONTENT=OFF
 
+echo "== Smoke test (the real window under Xvfb) =="
+scripts/smoke.sh
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== Fuzzing =="
 scripts/fuzz.sh 30
 echo "== Tests (sanitizers) =="
 ctest --test-dir build-asan --output-on-failure -j 2
+echo "== Soak (sanitizers): every stage table by automatic play, one seed =="
+build-asan/tools/soak/soak --game build/game --seeds 1
 echo "== Tests =="
 ctest --test-dir build --output-on-failure -j 2
