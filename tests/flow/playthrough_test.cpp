@@ -165,9 +165,10 @@ class Playthrough : public ::testing::Test {
         if (!fs::exists(game / "init/pldat_init.vq"))
             GTEST_SKIP() << "the content is not built in " << game;
         fs::create_directory_symlink(game / "data", "data");
+        // Only the shipped initial data: a player's own settings in the built folder (left
+        // by ./play.sh) must not leak into a new game.
         fs::create_directory("init");
-        for (const auto& entry : fs::directory_iterator(game / "init"))
-            fs::copy_file(entry.path(), fs::path("init") / entry.path().filename());
+        fs::copy_file(game / "init/pldat_init.vq", "init/pldat_init.vq");
         fs::create_directory("playdata");
     }
 
