@@ -52,16 +52,18 @@ double StageFigures::MeanLost() const {
     return battles > 0 ? static_cast<double>(lost) / battles : 0.0;
 }
 
-bool PlayStage(StoryReplay& story, int stage, int difficulty, int seeds, int max_frames,
+bool PlayStage(StoryReplay& story, const StageChoice& choice, int seeds, int max_frames,
                StageFigures& figures) {
     figures = StageFigures{};
-    figures.stage = stage;
-    figures.difficulty = difficulty;
-    figures.point = story.PointOf(stage, difficulty);
-    if (!story.Prepare(figures.point.chapters, difficulty)) return false;
-    PlayerData prepared = Player();
-    prepared.current_stage = stage;
-    prepared.stage_variant = 0;
+    figures.stage = choice.stage;
+    figures.difficulty = choice.difficulty;
+    figures.variant = choice.variant;
+    figures.point = story.PointOf(choice.stage, choice.difficulty);
+    if (!story.Prepare(figures.point.chapters, choice.difficulty)) return false;
+    Player().current_stage = choice.stage;
+    Player().stage_variant = choice.variant;
+    KeepOutLimited(choice.stage);
+    const PlayerData prepared = Player();
     for (int seed = 1; seed <= seeds; ++seed) {
         // Every battle starts from the same data: set-up and sortie mark the roster.
         Player() = prepared;
