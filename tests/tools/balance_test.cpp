@@ -1,6 +1,6 @@
 // The balance simulator: the automatic sortie, the story replay that builds a stage's
 // player data, whole runs over a tiny campaign (one stage the party cannot lose, one it
-// cannot win, a variant and a before script's Limit) and the command line.
+// cannot win, a variant and a before script's Limit), the listings and the command line.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -337,6 +337,29 @@ TEST_F(Campaign, MembersTheBeforeScriptKeepsOutStayOut) {
         << out.str();
 }
 
+// A battle the frame limit ends is listed with the units it leaves standing; a battle
+// that ends is not.
+TEST_F(Campaign, DrawsListTheUnitsLeftStanding) {
+    std::ostringstream out, err;
+    ASSERT_EQ(RunBalance({"--game", ".", "--stages", "0", "--difficulty", "0", "--seeds", "2",
+                          "--max-frames", "1", "--show-draws"},
+                         out, err),
+              0)
+        << err.str();
+    const std::string text = out.str();
+    for (const char* line : {"#   draw: seed 1, turn 0\n", "#   draw: seed 2, turn 0\n",
+                             "#     party Hero Fighter HP 30/30 AP 6 at 8,18\n",
+                             "#     enemy Bandit Weakling HP 10/10 AP 6 at 8,10\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+
+    std::ostringstream ended;
+    ASSERT_EQ(RunBalance({"--game", ".", "--stages", "0", "--difficulty", "0", "--seeds", "2",
+                          "--show-draws"},
+                         ended, err),
+              0);
+    EXPECT_EQ(ended.str().find("draw:"), std::string::npos) << ended.str();
+}
+
 TEST_F(Campaign, CommandLineErrors) {
     struct Case {
         std::vector<std::string> args;
@@ -348,6 +371,7 @@ TEST_F(Campaign, CommandLineErrors) {
         {{"--difficulty", "2"}, 2},
         {{"--variant", "2"}, 2},
         {{"--show-party=1"}, 2},
+        {{"--show-draws=yes"}, 2},
         {{"--stages", "0,60"}, 2},
         {{"--stages", "5-3"}, 2},
         {{"--csv=1"}, 2},

@@ -21,7 +21,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: balance [--help] [--game DIR] [--stages LIST] [--seeds N] [--difficulty 0|1|both]\n"
-    "               [--variant 0|1|all] [--max-frames F] [--show-party] [--csv]\n"
+    "               [--variant 0|1|all] [--max-frames F] [--show-party] [--show-draws]\n"
+    "               [--csv]\n"
     "Plays stages with the automatic party from seeds 1..N and reports, per stage,\n"
     "difficulty and variant, the win rate, the mean turns, the mean party units lost and the\n"
     "draws. Each stage is played with the player data of its point in the story: a new\n"
@@ -40,6 +41,8 @@ constexpr const char* kUsage =
     "                    free and extra stages have variant 0 only)\n"
     "  --max-frames F    frames after which a battle is a draw (default 100000)\n"
     "  --show-party      before each row, the party it is played with (lines starting '#')\n"
+    "  --show-draws      before each row, every battle the frame limit ended: its seed and\n"
+    "                    the units left standing (lines starting '#')\n"
     "  --csv             CSV instead of the table\n"
     "Exit status: 0 done, whatever the figures; 1 the game folder cannot be used; 2 usage.\n";
 
@@ -57,6 +60,7 @@ struct Options {
     int max_frames = kDefaultMaxFrames;
     bool csv = false;
     bool show_party = false;
+    bool show_draws = false;
     bool help = false;
 };
 
@@ -107,9 +111,9 @@ std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Optio
             o.help = true;
             continue;
         }
-        if (name == "--csv" || name == "--show-party") {
+        if (name == "--csv" || name == "--show-party" || name == "--show-draws") {
             if (value) return name + " takes no value";
-            (name == "--csv" ? o.csv : o.show_party) = true;
+            (name == "--csv" ? o.csv : name == "--show-party" ? o.show_party : o.show_draws) = true;
             continue;
         }
         if (name != "--game" && name != "--stages" && name != "--seeds" && name != "--difficulty" &&
@@ -229,7 +233,8 @@ int RunBalance(const std::vector<std::string>& args, std::ostream& out, std::ost
     report.Header(o.seeds, o.max_frames);
     for (const StageChoice& choice : Plan(o, err)) {
         StageFigures figures;
-        if (!PlayStage(story, choice, o.seeds, o.max_frames, figures)) {
+        if (!PlayStage(story, choice, o.seeds, o.max_frames, figures,
+                       o.show_draws ? &out : nullptr)) {
             err << "balance: the initial player data cannot start a game\n";
             return 1;
         }

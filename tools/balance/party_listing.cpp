@@ -26,3 +26,14 @@ void WriteParty(std::ostream& out, const PlayerData& player) {
         out << '\n';
     }
 }
+
+void WriteStandingUnits(std::ostream& out, const UnitSlots& units) {
+    static const char* const kSideNames[kSides] = {"party", "enemy", "another", "ally"};
+    for (int side = 0; side < kSides; ++side)
+        for (const BattleUnit& u : units[static_cast<size_t>(side)]) {
+            if (u.Empty()) continue;
+            out << "#     " << kSideNames[side] << ' ' << kit::ToUtf8(u.name) << ' '
+                << kit::ToUtf8(u.job_name) << " HP " << u.hp << '/' << u.max_hp << " AP " << u.ap
+                << " at " << u.x << ',' << u.y << '\n';
+        }
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "balance/story_replay.h"
@@ -26,7 +27,10 @@ struct BattleOutcome {
 // Plays the current stage of `player` (its stage number, difficulty and party) once:
 // seeds the random source, sets the battle up, places the party automatically, starts it
 // and runs it on auto battle until it is won or lost or `max_frames` frames have passed.
-BattleOutcome PlayBattle(PlayerData& player, std::uint32_t seed, int max_frames);
+// A battle the frame limit ends is written to `draw_log` when one is given: its seed and
+// turn and the units still standing, so a stalemate can be told from a long fight.
+BattleOutcome PlayBattle(PlayerData& player, std::uint32_t seed, int max_frames,
+                         std::ostream* draw_log = nullptr);
 
 // A stage as the player meets it: its number, the difficulty, and the variant of its table
 // that the story's choice picked (always 0 for free and extra stages).
@@ -64,7 +68,7 @@ struct StageFigures {
 // sortie marked. False when there is no initial player data. The live player data is left
 // as the battles started from.
 bool PlayStage(StoryReplay& story, const StageChoice& choice, int seeds, int max_frames,
-               StageFigures& figures);
+               StageFigures& figures, std::ostream* draw_log = nullptr);
 
 // The goals the campaign is tuned to: on the standard difficulty the automatic party wins
 // every story stage at least this often, on the hard one at most this often.
