@@ -1,6 +1,6 @@
 // The balance simulator: the automatic sortie, the story replay that builds a stage's
 // player data, whole runs over a tiny campaign (one stage the party cannot lose, one it
-// cannot win) and the command line.
+// cannot win, a variant and a before script's Limit), the listings and the command line.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -239,7 +239,7 @@ TEST_F(Campaign, CountsWinsLossesAndThePartyLost) {
     };
     for (const Expected& e : {Expected{0, 4, 0, 1, 0.0, "ok"}, Expected{1, 0, 0, 2, 2.0, "low"}}) {
         StageFigures f;
-        ASSERT_TRUE(PlayStage(story, e.stage, 0, 4, kDefaultMaxFrames, f));
+        ASSERT_TRUE(PlayStage(story, {e.stage, 0, 0}, 4, kDefaultMaxFrames, f));
         EXPECT_EQ(f.battles, 4) << "stage " << e.stage;
         EXPECT_EQ(f.wins, e.wins) << "stage " << e.stage;
         EXPECT_EQ(f.draws, e.draws) << "stage " << e.stage;
@@ -249,7 +249,7 @@ TEST_F(Campaign, CountsWinsLossesAndThePartyLost) {
     }
     // A frame limit too short for anything to happen: every battle is a draw, a loss.
     StageFigures f;
-    ASSERT_TRUE(PlayStage(story, 0, 0, 3, 1, f));
+    ASSERT_TRUE(PlayStage(story, {0, 0, 0}, 3, 1, f));
     EXPECT_EQ(f.wins, 0);
     EXPECT_EQ(f.draws, 3);
     EXPECT_EQ(f.Losses(), 3);
@@ -264,17 +264,100 @@ TEST_F(Campaign, CommandLineWritesOneCsvRowPerStageAndDifficulty) {
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 5u) << out.str();
-    EXPECT_TRUE(lines[0].starts_with("stage,difficulty,story_point,offered,sortied,battles,wins,"));
-    EXPECT_TRUE(lines[1].starts_with("0,0,0,1,1,2,2,0,0,1.000,")) << lines[1];
-    EXPECT_TRUE(lines[2].starts_with("1,0,1,1,2,2,0,2,0,0.000,")) << lines[2];
+    EXPECT_TRUE(
+        lines[0].starts_with("stage,difficulty,variant,story_point,offered,sortied,battles,wins,"));
+    EXPECT_TRUE(lines[1].starts_with("0,0,0,0,1,1,2,2,0,0,1.000,")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("1,0,0,1,1,2,2,0,2,0,0.000,")) << lines[2];
     EXPECT_TRUE(lines[2].ends_with(",2.00,low")) << lines[2];
     // The extra stage has one table for both difficulties and no goal.
-    EXPECT_TRUE(lines[3].starts_with("2000,0,1,1,2,2,2,0,0,1.000,")) << lines[3];
-    EXPECT_TRUE(lines[4].starts_with("2000,1,1,1,2,2,2,0,0,1.000,")) << lines[4];
+    EXPECT_TRUE(lines[3].starts_with("2000,0,0,1,1,2,2,2,0,0,1.000,")) << lines[3];
+    EXPECT_TRUE(lines[4].starts_with("2000,1,0,1,1,2,2,2,0,0,1.000,")) << lines[4];
     EXPECT_TRUE(lines[4].ends_with(",")) << lines[4];
     // Stages 0 and 1 have no hard table: named, so they are reported as skipped.
     EXPECT_NE(err.str().find("stage 1 has no table for difficulty 1"), std::string::npos)
         << err.str();
+}
+
+// Chapter 1 offers a second table (the story's choice): a lone bandit instead of the
+// giants. Every variant with a table gets its row unless one is asked for.
+TEST_F(Campaign, EachVariantOfAStoryStageGetsItsRow) {
+    WriteStage("data/csv/st/st_1_0_1.csv", "Choice,Hill,plain,battle,2,300",
+               {{6, 8, "2&1&1&6&0&1&-1&-1&5&1&6"}, {10, 7, "sort"}, {10, 8, "sort"}});
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> rows;  // the start of each row after the header
+    };
+    const Case cases[] = {
+        {{}, {"1,0,0,1,1,2,2,0,2,", "1,0,1,1,1,2,2,2,0,"}},
+        {{"--variant", "1"}, {"1,0,1,1,1,2,2,2,0,"}},
+        {{"--variant=0"}, {"1,0,0,1,1,2,2,0,2,"}},
+        // A free or extra stage has variant 0 only: the extra stage gives no row.
+        {{"--stages", "2000", "--variant", "1"}, {"1,0,1,1,1,2,2,2,0,"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--game", ".",       "--stages", "1",    "--difficulty",
+                                      "0",      "--seeds", "2",        "--csv"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::ostringstream out, err;
+        ASSERT_EQ(RunBalance(args, out, err), 0) << err.str();
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), c.rows.size() + 1) << out.str();
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            EXPECT_TRUE(lines[i + 1].starts_with(c.rows[i])) << lines[i + 1];
+    }
+}
+
+// A before script that keeps a member out of the sortie (Limit) holds in the simulation as
+// it does in the game, and the party listing says so.
+TEST_F(Campaign, MembersTheBeforeScriptKeepsOutStayOut) {
+    WriteFile("data/scenario/stage_1_before.txt", "\\Limit(Mage)\r\n\\End(Battle)\r\n");
+    Load();
+    StoryReplay story;
+    StageFigures f;
+    ASSERT_TRUE(PlayStage(story, {1, 0, 0}, 2, kDefaultMaxFrames, f));
+    EXPECT_EQ(f.sortied, 1);
+    EXPECT_EQ(Player().party[1].ap, -1);
+    // The mark belongs to that stage: the extra stage at the same point takes both.
+    ASSERT_TRUE(PlayStage(story, {2000, 0, 0}, 1, kDefaultMaxFrames, f));
+    EXPECT_EQ(f.sortied, 2);
+
+    std::ostringstream out, err;
+    ASSERT_EQ(RunBalance({"--game", ".", "--stages", "1", "--difficulty", "0", "--seeds", "1",
+                          "--show-party"},
+                         out, err),
+              0)
+        << err.str();
+    EXPECT_NE(out.str().find("#   Hero Fighter HP 30 AP 10+6 def 0 | Blade 100/2\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("#   Mage Fighter HP 30 AP 10+6 def 0 | Blade 100/2 (kept out)\n"),
+              std::string::npos)
+        << out.str();
+}
+
+// A battle the frame limit ends is listed with the units it leaves standing; a battle
+// that ends is not.
+TEST_F(Campaign, DrawsListTheUnitsLeftStanding) {
+    std::ostringstream out, err;
+    ASSERT_EQ(RunBalance({"--game", ".", "--stages", "0", "--difficulty", "0", "--seeds", "2",
+                          "--max-frames", "1", "--show-draws"},
+                         out, err),
+              0)
+        << err.str();
+    const std::string text = out.str();
+    for (const char* line : {"#   draw: seed 1, turn 0\n", "#   draw: seed 2, turn 0\n",
+                             "#     party Hero Fighter HP 30/30 AP 6 at 8,18\n",
+                             "#     enemy Bandit Weakling HP 10/10 AP 6 at 8,10\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+
+    std::ostringstream ended;
+    ASSERT_EQ(RunBalance({"--game", ".", "--stages", "0", "--difficulty", "0", "--seeds", "2",
+                          "--show-draws"},
+                         ended, err),
+              0);
+    EXPECT_EQ(ended.str().find("draw:"), std::string::npos) << ended.str();
 }
 
 TEST_F(Campaign, CommandLineErrors) {
@@ -286,6 +369,9 @@ TEST_F(Campaign, CommandLineErrors) {
         {{"--seeds", "0"}, 2},
         {{"--seeds"}, 2},
         {{"--difficulty", "2"}, 2},
+        {{"--variant", "2"}, 2},
+        {{"--show-party=1"}, 2},
+        {{"--show-draws=yes"}, 2},
         {{"--stages", "0,60"}, 2},
         {{"--stages", "5-3"}, 2},
         {{"--csv=1"}, 2},

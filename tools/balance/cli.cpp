@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "balance/party_listing.h"
 #include "balance/report.h"
 #include "balance/simulator.h"
 #include "balance/story_replay.h"
@@ -20,12 +21,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: balance [--help] [--game DIR] [--stages LIST] [--seeds N] [--difficulty 0|1|both]\n"
-    "               [--max-frames F] [--csv]\n"
-    "Plays stages with the automatic party from seeds 1..N and reports, per stage and\n"
-    "difficulty, the win rate, the mean turns, the mean party units lost and the draws.\n"
-    "Each stage is played with the player data of its point in the story: a new game's\n"
-    "data and the result scripts of every chapter won before it; a story stage is played\n"
-    "in the first variant of its table.\n"
+    "               [--variant 0|1|all] [--max-frames F] [--show-party] [--show-draws]\n"
+    "               [--csv]\n"
+    "Plays stages with the automatic party from seeds 1..N and reports, per stage,\n"
+    "difficulty and variant, the win rate, the mean turns, the mean party units lost and the\n"
+    "draws. Each stage is played with the player data of its point in the story: a new\n"
+    "game's data and the result scripts of every chapter won before it, with the members\n"
+    "the stage's before script keeps out (Limit) marked. The party keeps the jobs and\n"
+    "attacks the scripts gave it: nothing is bought or equipped.\n"
     "  --game DIR        the built game folder (default build/game)\n"
     "  --stages LIST     stage numbers and ranges joined by commas (0,3-5,1000), or the\n"
     "                    words story, free, extra, all; default: every story stage with a\n"
@@ -33,7 +36,13 @@ constexpr const char* kUsage =
     "                    place first offers it.\n"
     "  --seeds N         battles per stage and difficulty (default 50)\n"
     "  --difficulty D    0 standard, 1 hard, both (default)\n"
+    "  --variant V       the variant of a story stage's table (a story choice picks it):\n"
+    "                    0, 1, or all (default: every variant that has a table, a row each;\n"
+    "                    free and extra stages have variant 0 only)\n"
     "  --max-frames F    frames after which a battle is a draw (default 100000)\n"
+    "  --show-party      before each row, the party it is played with (lines starting '#')\n"
+    "  --show-draws      before each row, every battle the frame limit ended: its seed and\n"
+    "                    the units left standing (lines starting '#')\n"
     "  --csv             CSV instead of the table\n"
     "Exit status: 0 done, whatever the figures; 1 the game folder cannot be used; 2 usage.\n";
 
@@ -46,9 +55,12 @@ struct Options {
     std::vector<int> numbers;     // stages named one by one
     std::set<StageGroup> groups;  // stages named by kind
     std::vector<int> difficulties{0, 1};
+    std::vector<int> variants{0, 1};
     int seeds = 50;
     int max_frames = kDefaultMaxFrames;
     bool csv = false;
+    bool show_party = false;
+    bool show_draws = false;
     bool help = false;
 };
 
@@ -99,13 +111,13 @@ std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Optio
             o.help = true;
             continue;
         }
-        if (name == "--csv") {
-            if (value) return "--csv takes no value";
-            o.csv = true;
+        if (name == "--csv" || name == "--show-party" || name == "--show-draws") {
+            if (value) return name + " takes no value";
+            (name == "--csv" ? o.csv : name == "--show-party" ? o.show_party : o.show_draws) = true;
             continue;
         }
         if (name != "--game" && name != "--stages" && name != "--seeds" && name != "--difficulty" &&
-            name != "--max-frames")
+            name != "--variant" && name != "--max-frames")
             return "unexpected argument '" + args[i] + "'";
         if (!value) {
             if (i + 1 >= args.size()) return name + " needs a value";
@@ -119,6 +131,13 @@ std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Optio
             const std::optional<int> n = Number(*value);
             if (!n || *n < 1) return name + " needs a number of at least 1";
             (name == "--seeds" ? o.seeds : o.max_frames) = *n;
+        } else if (name == "--variant") {
+            if (*value == "all")
+                o.variants = {0, 1};
+            else if (*value == "0" || *value == "1")
+                o.variants = {*value == "1" ? 1 : 0};
+            else
+                return "--variant is 0, 1 or all";
         } else if (*value == "both") {
             o.difficulties = {0, 1};
         } else if (*value == "0" || *value == "1") {
@@ -131,9 +150,10 @@ std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Optio
     return std::nullopt;
 }
 
-// The (stage, difficulty) pairs to play, in stage order. A stage named by number that has
-// no table is reported and left out: the campaign is written while the tool is used.
-std::vector<std::pair<int, int>> Plan(const Options& o, std::ostream& err) {
+// The stages to play, in stage, difficulty and variant order. A stage named by number
+// that has no table is reported and left out: the campaign is written while the tool is
+// used. A missing variant is no news (most stages have one).
+std::vector<StageChoice> Plan(const Options& o, std::ostream& err) {
     std::set<int> stages(o.numbers.begin(), o.numbers.end());
     const std::set<int> named = stages;
     auto add_range = [&](StageGroup group, int first, int last) {
@@ -143,13 +163,18 @@ std::vector<std::pair<int, int>> Plan(const Options& o, std::ostream& err) {
     add_range(StageGroup::Story, 0, 49);
     add_range(StageGroup::Free, 1000, 1009);
     add_range(StageGroup::Extra, 2000, 2019);
-    std::vector<std::pair<int, int>> plan;
+    std::vector<StageChoice> plan;
     for (int stage : stages)
         for (int d : o.difficulties) {
-            if (StageHasTable(stage, d))
-                plan.emplace_back(stage, d);
-            else if (named.count(stage))
+            bool any = false;
+            for (int v : o.variants)
+                if (StageHasTable(stage, d, v)) {
+                    plan.push_back({stage, d, v});
+                    any = true;
+                }
+            if (!any && named.count(stage))
                 err << "balance: stage " << stage << " has no table for difficulty " << d
+                    << (o.variants.size() == 1 ? ", variant " + std::to_string(o.variants[0]) : "")
                     << "; skipped\n";
         }
     return plan;
@@ -206,12 +231,14 @@ int RunBalance(const std::vector<std::string>& args, std::ostream& out, std::ost
     StoryReplay story;
     BalanceReport report(out, o.csv);
     report.Header(o.seeds, o.max_frames);
-    for (const auto& [stage, difficulty] : Plan(o, err)) {
+    for (const StageChoice& choice : Plan(o, err)) {
         StageFigures figures;
-        if (!PlayStage(story, stage, difficulty, o.seeds, o.max_frames, figures)) {
+        if (!PlayStage(story, choice, o.seeds, o.max_frames, figures,
+                       o.show_draws ? &out : nullptr)) {
             err << "balance: the initial player data cannot start a game\n";
             return 1;
         }
+        if (o.show_party) WriteParty(out, Player());
         report.Row(figures);
     }
     report.Footer();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "balance/party_listing.h"
 #include "battle/auto_sortie.h"
 #include "battle/battle_state.h"
 #include "frame/global_state.h"
@@ -11,7 +12,8 @@
 bool BattleOutcome::Won() const { return phase == kPhaseVictory; }
 bool BattleOutcome::Drawn() const { return phase != kPhaseVictory && phase != kPhaseDefeat; }
 
-BattleOutcome PlayBattle(PlayerData& player, std::uint32_t seed, int max_frames) {
+BattleOutcome PlayBattle(PlayerData& player, std::uint32_t seed, int max_frames,
+                         std::ostream* draw_log) {
     kit::SeedRandom(seed);
     GlobalState& global = Global();
     global.app_request = kRequestNothing;  // no quick start: the sortie is played
@@ -39,6 +41,10 @@ BattleOutcome PlayBattle(PlayerData& player, std::uint32_t seed, int max_frames)
     outcome.phase = battle.phase;
     outcome.turns = battle.turn_counter;
     outcome.lost = battle.sides[kSideParty].start - battle.sides[kSideParty].live;
+    if (draw_log != nullptr && outcome.Drawn()) {
+        *draw_log << "#   draw: seed " << seed << ", turn " << outcome.turns << '\n';
+        WriteStandingUnits(*draw_log, battle.units);
+    }
     return outcome;
 }
 
@@ -52,21 +58,23 @@ double StageFigures::MeanLost() const {
     return battles > 0 ? static_cast<double>(lost) / battles : 0.0;
 }
 
-bool PlayStage(StoryReplay& story, int stage, int difficulty, int seeds, int max_frames,
-               StageFigures& figures) {
+bool PlayStage(StoryReplay& story, const StageChoice& choice, int seeds, int max_frames,
+               StageFigures& figures, std::ostream* draw_log) {
     figures = StageFigures{};
-    figures.stage = stage;
-    figures.difficulty = difficulty;
-    figures.point = story.PointOf(stage, difficulty);
-    if (!story.Prepare(figures.point.chapters, difficulty)) return false;
-    PlayerData prepared = Player();
-    prepared.current_stage = stage;
-    prepared.stage_variant = 0;
+    figures.stage = choice.stage;
+    figures.difficulty = choice.difficulty;
+    figures.variant = choice.variant;
+    figures.point = story.PointOf(choice.stage, choice.difficulty);
+    if (!story.Prepare(figures.point.chapters, choice.difficulty)) return false;
+    Player().current_stage = choice.stage;
+    Player().stage_variant = choice.variant;
+    KeepOutLimited(choice.stage);
+    const PlayerData prepared = Player();
     for (int seed = 1; seed <= seeds; ++seed) {
         // Every battle starts from the same data: set-up and sortie mark the roster.
         Player() = prepared;
         const BattleOutcome outcome =
-            PlayBattle(Player(), static_cast<std::uint32_t>(seed), max_frames);
+            PlayBattle(Player(), static_cast<std::uint32_t>(seed), max_frames, draw_log);
         ++figures.battles;
         figures.wins += outcome.Won();
         figures.draws += outcome.Drawn();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "balance/story_replay.h"
@@ -26,12 +27,24 @@ struct BattleOutcome {
 // Plays the current stage of `player` (its stage number, difficulty and party) once:
 // seeds the random source, sets the battle up, places the party automatically, starts it
 // and runs it on auto battle until it is won or lost or `max_frames` frames have passed.
-BattleOutcome PlayBattle(PlayerData& player, std::uint32_t seed, int max_frames);
+// A battle the frame limit ends is written to `draw_log` when one is given: its seed and
+// turn and the units still standing, so a stalemate can be told from a long fight.
+BattleOutcome PlayBattle(PlayerData& player, std::uint32_t seed, int max_frames,
+                         std::ostream* draw_log = nullptr);
 
-// One stage on one difficulty over every seed.
+// A stage as the player meets it: its number, the difficulty, and the variant of its table
+// that the story's choice picked (always 0 for free and extra stages).
+struct StageChoice {
+    int stage = 0;
+    int difficulty = 0;
+    int variant = 0;
+};
+
+// One stage on one difficulty and variant over every seed.
 struct StageFigures {
     int stage = 0;
     int difficulty = 0;
+    int variant = 0;
     StoryPoint point;
     int sortied = 0;  // party units placed (the largest over the seeds)
     int battles = 0;
@@ -50,10 +63,12 @@ struct StageFigures {
     double MeanLost() const;
 };
 
-// Plays `stage` on `difficulty` with seeds 1 .. seeds, from the player data of the point
-// of the story where it is first played. False when there is no initial player data.
-bool PlayStage(StoryReplay& story, int stage, int difficulty, int seeds, int max_frames,
-               StageFigures& figures);
+// Plays the chosen stage with seeds 1 .. seeds, from the player data of the point of the
+// story where it is first played, with the members its before script keeps out of the
+// sortie marked. False when there is no initial player data. The live player data is left
+// as the battles started from.
+bool PlayStage(StoryReplay& story, const StageChoice& choice, int seeds, int max_frames,
+               StageFigures& figures, std::ostream* draw_log = nullptr);
 
 // The goals the campaign is tuned to: on the standard difficulty the automatic party wins
 // every story stage at least this often, on the hard one at most this often.

@@ -12,6 +12,7 @@
 #include "gamedata/database.h"
 #include "gamedata/place_marker.h"
 #include "gamedata/stage_loader.h"
+#include "scenario/script_engine.h"
 #include "scenario/script_file.h"
 #include "scenario/script_phases.h"
 
@@ -34,14 +35,15 @@ bool Offered(int stage) {
 
 }  // namespace
 
-bool StageHasTable(int stage, int difficulty) {
+bool StageHasTable(int stage, int difficulty, int variant) {
     std::string name;
     switch (StageKindOf(stage)) {
         case StageKind::Story:
-            name = StageKey(stage, difficulty, 0);
+            name = StageKey(stage, difficulty, variant);
             break;
         case StageKind::Free:
         case StageKind::Extra:
+            if (variant != 0) return false;
             name = std::to_string(stage);
             break;
         case StageKind::None:
@@ -76,6 +78,15 @@ void WinChapter(int chapter) {
     const StageDef* next = LoadedStoryStage(chapter + 1, p.difficulty, 0);
     if (next != nullptr && !next->title.empty())
         if (WorldPlace* place = db.Place(next->place)) OfferStage(*place, chapter + 1);
+}
+
+void KeepOutLimited(int stage) {
+    if (StageKindOf(stage) == StageKind::None) return;
+    LoadStageScripts(stage);
+    Global().script.active = ScriptPhase::None;
+    const TextList before = Global().script.before;  // a command may touch the state
+    for (const std::string& line : before.Items())
+        if (line.starts_with("\\Limit(")) ExecuteCommand(std::string_view(line).substr(1));
 }
 
 StoryReplay::StoryReplay() {

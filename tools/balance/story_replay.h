@@ -8,9 +8,10 @@
 
 #include "gamedata/defs.h"
 
-// Whether the game has a table for stage n: story stages by difficulty (variant 0), free
-// and extra stages one table for both difficulties. Read in the working directory.
-bool StageHasTable(int stage, int difficulty);
+// Whether the game has a table for stage n: story stages by difficulty and variant (the
+// story's choices pick a variant), free and extra stages one table for both difficulties
+// and only variant 0. Read in the working directory.
+bool StageHasTable(int stage, int difficulty, int variant = 0);
 // The number of story chapters written: one past the last story stage with a table on
 // either difficulty (0 when there is none). The chapters and their scripts are the same
 // on both; only the tables differ.
@@ -49,6 +50,11 @@ class StoryReplay {
 
     std::array<PersonValues, kTableSize> persons_;
 };
+
+// What the stage's before script does to the sortie: its Limit commands keep members
+// out (the only command of a before script that reaches the battle besides the variant
+// choice, which the caller makes).
+void KeepOutLimited(int stage);
 
 // What a story victory writes before the next chapter: the reward, the place cleared,
 // the result script's commands, the story moved on and the next chapter offered.
