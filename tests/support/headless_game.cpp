@@ -8,14 +8,6 @@
 #include "frame/global_state.h"
 #include "kit/sjis.h"
 
-void ResetRunState() {
-    ResetGlobalState();
-    Assets() = GameAssets{};
-    Db() = GameDatabase{};
-    Player() = PlayerData{};
-    Saves() = SaveSlots{};
-}
-
 HeadlessGame::HeadlessGame(std::uint32_t seed) {
     auto backend = std::make_unique<kit::HeadlessBackend>();
     backend_ = backend.get();

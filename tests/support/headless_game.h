@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/app.h"
+#include "frame/run_state.h"
 #include "kit/draw_log.h"
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
@@ -60,6 +61,3 @@ private:
     bool finished_ = false;
     int x_ = 0, y_ = 0;
 };
-
-// Resets the run-wide objects (global state, assets) to their constructed state.
-void ResetRunState();

@@ -1,21 +1,18 @@
 #include "balance/cli.h"
 
-#include <charconv>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <set>
 
+#include "balance/game_scope.h"
 #include "balance/party_listing.h"
 #include "balance/report.h"
 #include "balance/simulator.h"
+#include "balance/stage_list.h"
 #include "balance/story_replay.h"
 #include "base/player_data.h"
 #include "base/save_slots.h"
-#include "frame/global_state.h"
 #include "gamedata/database.h"
-#include "kit/headless_backend.h"
-#include "kit/kit.h"
 
 namespace {
 
@@ -48,12 +45,9 @@ constexpr const char* kUsage =
 
 static_assert(kDefaultMaxFrames == 100'000, "the usage text names the default frame limit");
 
-enum class StageGroup { Story, Free, Extra };
-
 struct Options {
     std::string game = "build/game";
-    std::vector<int> numbers;     // stages named one by one
-    std::set<StageGroup> groups;  // stages named by kind
+    StageList stages;
     std::vector<int> difficulties{0, 1};
     std::vector<int> variants{0, 1};
     int seeds = 50;
@@ -63,40 +57,6 @@ struct Options {
     bool show_draws = false;
     bool help = false;
 };
-
-std::optional<int> Number(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// One piece of a stage list: a word, a number or a range a-b. False when it is none.
-bool AddStages(std::string_view piece, Options& o) {
-    if (piece == "story" || piece == "all") o.groups.insert(StageGroup::Story);
-    if (piece == "free" || piece == "all") o.groups.insert(StageGroup::Free);
-    if (piece == "extra" || piece == "all") o.groups.insert(StageGroup::Extra);
-    if (piece == "story" || piece == "free" || piece == "extra" || piece == "all") return true;
-    const size_t dash = piece.find('-', 1);
-    const std::optional<int> first = Number(piece.substr(0, dash));
-    const std::optional<int> last =
-        dash == std::string_view::npos ? first : Number(piece.substr(dash + 1));
-    if (!first || !last || *last < *first) return false;
-    for (int n = *first; n <= *last; ++n) {
-        if (StageKindOf(n) == StageKind::None) return false;
-        o.numbers.push_back(n);
-    }
-    return true;
-}
-
-bool ParseStageList(std::string_view list, Options& o) {
-    while (true) {
-        const size_t comma = list.find(',');
-        if (!AddStages(list.substr(0, comma), o)) return false;
-        if (comma == std::string_view::npos) return true;
-        list.remove_prefix(comma + 1);
-    }
-}
 
 // Fills the options; an error message when the arguments are not understood.
 std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Options& o) {
@@ -126,9 +86,9 @@ std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Optio
         if (name == "--game") {
             o.game = *value;
         } else if (name == "--stages") {
-            if (!ParseStageList(*value, o)) return "bad stage list '" + *value + "'";
+            if (!ParseStageList(*value, o.stages)) return "bad stage list '" + *value + "'";
         } else if (name == "--seeds" || name == "--max-frames") {
-            const std::optional<int> n = Number(*value);
+            const std::optional<int> n = ParseNumber(*value);
             if (!n || *n < 1) return name + " needs a number of at least 1";
             (name == "--seeds" ? o.seeds : o.max_frames) = *n;
         } else if (name == "--variant") {
@@ -146,7 +106,7 @@ std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Optio
             return "--difficulty is 0, 1 or both";
         }
     }
-    if (o.numbers.empty() && o.groups.empty()) o.groups.insert(StageGroup::Story);
+    if (o.stages.named.empty() && o.stages.grouped.empty()) o.stages.grouped = StagesOfWord("story");
     return std::nullopt;
 }
 
@@ -154,15 +114,9 @@ std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Optio
 // that has no table is reported and left out: the campaign is written while the tool is
 // used. A missing variant is no news (most stages have one).
 std::vector<StageChoice> Plan(const Options& o, std::ostream& err) {
-    std::set<int> stages(o.numbers.begin(), o.numbers.end());
-    const std::set<int> named = stages;
-    auto add_range = [&](StageGroup group, int first, int last) {
-        if (o.groups.count(group))
-            for (int n = first; n <= last; ++n) stages.insert(n);
-    };
-    add_range(StageGroup::Story, 0, 49);
-    add_range(StageGroup::Free, 1000, 1009);
-    add_range(StageGroup::Extra, 2000, 2019);
+    const std::set<int>& named = o.stages.named;
+    std::set<int> stages = o.stages.grouped;
+    stages.insert(named.begin(), named.end());
     std::vector<StageChoice> plan;
     for (int stage : stages)
         for (int d : o.difficulties) {
@@ -179,31 +133,6 @@ std::vector<StageChoice> Plan(const Options& o, std::ostream& err) {
         }
     return plan;
 }
-
-// Runs in the game folder with the headless kit; puts both back when done.
-class GameScope {
-  public:
-    explicit GameScope(const std::filesystem::path& root)
-        : previous_(std::filesystem::current_path()) {
-        kit::Install(std::make_unique<kit::HeadlessBackend>());
-        std::filesystem::current_path(root);
-    }
-    ~GameScope() {
-        // The database and player data hold pictures of this backend: let go of them first.
-        Player() = PlayerData{};
-        Saves() = SaveSlots{};
-        Db() = GameDatabase{};
-        ResetGlobalState();
-        std::error_code ec;
-        std::filesystem::current_path(previous_, ec);
-        kit::Install(nullptr);
-    }
-    GameScope(const GameScope&) = delete;
-    GameScope& operator=(const GameScope&) = delete;
-
-  private:
-    std::filesystem::path previous_;
-};
 
 }  // namespace
 

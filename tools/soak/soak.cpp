@@ -1,6 +1,5 @@
 #include "soak/soak.h"
 
-#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -9,6 +8,8 @@
 #include <set>
 #include <tuple>
 
+#include "balance/game_scope.h"
+#include "balance/stage_list.h"
 #include "balance/story_replay.h"
 #include "base/player_data.h"
 #include "base/save_slots.h"
@@ -56,36 +57,9 @@ constexpr int kEndScreenFrames = 30;
 // The pointer wanders to a new place this often, so hovering is drawn too.
 constexpr int kPointerPeriod = 24;
 
-std::optional<int> Number(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// One piece of a stage list: a word, a number or a range a-b. False when it is none.
-bool AddStages(std::string_view piece, std::set<int>& stages) {
-    auto range = [&](int first, int last) {
-        for (int n = first; n <= last; ++n) stages.insert(n);
-    };
-    if (piece == "story" || piece == "all") range(0, 49);
-    if (piece == "free" || piece == "all") range(1000, 1009);
-    if (piece == "extra" || piece == "all") range(2000, 2019);
-    if (piece == "story" || piece == "free" || piece == "extra" || piece == "all") return true;
-    const size_t dash = piece.find('-', 1);
-    const std::optional<int> first = Number(piece.substr(0, dash));
-    const std::optional<int> last =
-        dash == std::string_view::npos ? first : Number(piece.substr(dash + 1));
-    if (!first || !last || *last < *first) return false;
-    for (int n = *first; n <= *last; ++n)
-        if (StageKindOf(n) == StageKind::None) return false;
-    range(*first, *last);
-    return true;
-}
-
 std::optional<std::string> ParseArgs(const std::vector<std::string>& args, SoakOptions& o,
                                      bool& help) {
-    std::set<int> stages;
+    StageList stages;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -108,14 +82,7 @@ std::optional<std::string> ParseArgs(const std::vector<std::string>& args, SoakO
         if (name == "--game") {
             o.game = *value;
         } else if (name == "--stages") {
-            std::string_view list = *value;
-            while (true) {
-                const size_t comma = list.find(',');
-                if (!AddStages(list.substr(0, comma), stages))
-                    return "bad stage list '" + *value + "'";
-                if (comma == std::string_view::npos) break;
-                list.remove_prefix(comma + 1);
-            }
+            if (!ParseStageList(*value, stages)) return "bad stage list '" + *value + "'";
         } else if (name == "--difficulty") {
             if (*value == "both")
                 o.difficulties = {0, 1};
@@ -124,7 +91,7 @@ std::optional<std::string> ParseArgs(const std::vector<std::string>& args, SoakO
             else
                 return "--difficulty is 0, 1 or both";
         } else {
-            const std::optional<int> n = Number(*value);
+            const std::optional<int> n = ParseNumber(*value);
             if (!n || *n < (name == "--first-seed" ? 0 : 1))
                 return name + " needs a number of at least " + (name == "--first-seed" ? "0" : "1");
             if (name == "--seeds") o.seeds = *n;
@@ -133,7 +100,8 @@ std::optional<std::string> ParseArgs(const std::vector<std::string>& args, SoakO
             if (name == "--max-turns") o.max_turns = *n;
         }
     }
-    o.stages.assign(stages.begin(), stages.end());
+    stages.grouped.insert(stages.named.begin(), stages.named.end());
+    o.stages.assign(stages.grouped.begin(), stages.grouped.end());
     return std::nullopt;
 }
 
@@ -154,8 +122,7 @@ bool TableExists(const std::string& name) {
 std::vector<Battle> Plan(const SoakOptions& o) {
     std::vector<int> stages = o.stages;
     if (stages.empty()) {
-        std::set<int> all;
-        AddStages("all", all);
+        const std::set<int> all = StagesOfWord("all");
         stages.assign(all.begin(), all.end());
     }
     std::vector<Battle> plan;
@@ -295,39 +262,6 @@ class BattleRunner {
     const SoakOptions& o_;
 };
 
-// The game's folder as working folder and the headless kit installed; both put back, and
-// the run's objects let go of before the kit goes.
-class GameScope {
-  public:
-    explicit GameScope(const std::filesystem::path& root)
-        : previous_(std::filesystem::current_path()) {
-        auto backend = std::make_unique<kit::HeadlessBackend>();
-        backend_ = backend.get();
-        kit::Install(std::move(backend));
-        std::filesystem::current_path(root);
-    }
-    ~GameScope() {
-        loop.reset();
-        Player() = PlayerData{};
-        Saves() = SaveSlots{};
-        Db() = GameDatabase{};
-        Assets() = GameAssets{};
-        ResetGlobalState();
-        std::error_code ec;
-        std::filesystem::current_path(previous_, ec);
-        kit::Install(nullptr);
-    }
-    GameScope(const GameScope&) = delete;
-    GameScope& operator=(const GameScope&) = delete;
-
-    kit::HeadlessBackend& Backend() { return *backend_; }
-    std::unique_ptr<GameLoop> loop = std::make_unique<GameLoop>();
-
-  private:
-    std::filesystem::path previous_;
-    kit::HeadlessBackend* backend_;
-};
-
 std::string Describe(const Battle& b, std::uint32_t seed) {
     return "stage " + std::to_string(b.stage) + " difficulty " + std::to_string(b.difficulty) +
            " variant " + std::to_string(b.variant) + " seed " + std::to_string(seed);
@@ -342,13 +276,15 @@ bool RunSoak(const SoakOptions& o, std::ostream& out, std::ostream& err, SoakTot
         return false;
     }
     GameScope scope(o.game);
+    // Declared after the scope, so the run's scenes go before the kit does.
+    GameLoop loop;
     // Start-up as the program does it: every table, picture entry, sound and save file.
-    if (scope.loop->Start() != 1) {
+    if (loop.Start() != 1) {
         err << "soak: the game did not start in " << o.game << '\n';
         return false;
     }
     StoryReplay story;
-    BattleRunner runner(*scope.loop, scope.Backend(), o);
+    BattleRunner runner(loop, scope.Backend(), o);
     int longest_turn = 0, most_turns = 0;
     for (const Battle& battle : Plan(o)) {
         const StoryPoint point = story.PointOf(battle.stage, battle.difficulty);
