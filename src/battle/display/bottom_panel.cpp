@@ -57,14 +57,7 @@ void DrawSideSummaries(FrameContext& f) {
 
 void DrawShownUnit(FrameContext& f, const BattleUnit& unit) {
     const BattleState& b = f.b;
-    DrawWindowFrame(20, 365, 196, 196);
-    const kit::Handle face = unit.person ? unit.person->face : unit.face;
-    if (face != 0 && face != kit::kNoHandle) {
-        Picture(22, 367, Assets().face_back);
-        kit::DrawPicture(22, 367, face);
-    }
-    Text(20, 562, unit.name + "/" + unit.job_name, kWhite, MediumFont());
-    DrawUnitStatusPanel(222, 370, unit);
+    DrawUnitPortrait(unit);
     if (ShowsAttackDetails(b, unit)) {
         DrawUnitAttackPanel(503, 365, unit);
     } else {
@@ -83,6 +76,17 @@ void DrawAttackRowBar(FrameContext& f) {
 }
 
 }  // namespace
+
+void DrawUnitPortrait(const BattleUnit& unit) {
+    DrawWindowFrame(20, 365, 196, 196);
+    const kit::Handle face = unit.person ? unit.person->face : unit.face;
+    if (face != 0 && face != kit::kNoHandle) {
+        Picture(22, 367, Assets().face_back);
+        kit::DrawPicture(22, 367, face);
+    }
+    Text(20, 562, unit.name + "/" + unit.job_name, kWhite, MediumFont());
+    DrawUnitStatusPanel(222, 370, unit);
+}
 
 void DrawBottomPanel(FrameContext& f) {
     DrawWindowFrame(15, 360, 770, 225);

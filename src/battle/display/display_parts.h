@@ -70,6 +70,9 @@ void DrawRetireButton(FrameContext& f);
 void DrawBottomPanel(FrameContext& f);
 // The unit the bottom panel shows, given the party unit pointed at in the side panel.
 BattleUnit* UnitToShow(const BattleState& b, BattleUnit* pointed_in_side_panel);
+// The bottom panel's left half for a unit: its face window, its name/job line and its status
+// panel (the editor's enemy types use it too).
+void DrawUnitPortrait(const BattleUnit& unit);
 // Whether the bottom panel shows the shown unit's attack rather than its unit view.
 bool ShowsAttackDetails(const BattleState& b, const BattleUnit& shown);
 

@@ -5,9 +5,7 @@
 #include "battle/display/display_parts.h"
 #include "battle/display/display_style.h"
 #include "battle/field_geometry.h"
-#include "frame/window_frame.h"
 #include "gamedata/database.h"
-#include "gamedata/panels/unit_status_panel.h"
 #include "gamedata/panels/value_tables.h"
 #include "kit/sjis.h"
 
@@ -95,14 +93,7 @@ void DrawObstacleGhost(const BattleState& b, const MouseState& m) {
 
 // The enemy type of the chosen slot where the bottom panel shows a unit.
 void DrawEnemyType(const BattleUnit& unit) {
-    DrawWindowFrame(20, 365, 196, 196);
-    const kit::Handle face = unit.person ? unit.person->face : unit.face;
-    if (face != 0 && face != kit::kNoHandle) {
-        Picture(22, 367, Assets().face_back);
-        kit::DrawPicture(22, 367, face);
-    }
-    Text(20, 562, unit.name + "/" + unit.job_name, kWhite, MediumFont());
-    DrawUnitStatusPanel(222, 370, unit);
+    DrawUnitPortrait(unit);
     DrawUnitCharacterTable(497, 365, unit);
 }
 
