@@ -6,6 +6,7 @@
 #include "base/player_data.h"
 #include "battle/battle_scene.h"
 #include "frame/global_state.h"
+#include "gamedata/content_fixture.h"
 #include "gamedata/database.h"
 #include "kit/sjis.h"
 #include "scenario/script_phases.h"
@@ -13,12 +14,6 @@
 #include "support/temp_dir.h"
 
 namespace {
-
-std::string Lines(std::initializer_list<const char*> lines) {
-    std::string out;
-    for (const char* line : lines) out += std::string(line) + "\r\n";
-    return kit::ToSjis(out);
-}
 
 // A 13 x 17 field of open cells with a few cells set.
 std::string Field(std::initializer_list<std::tuple<int, int, const char*>> cells) {
@@ -35,34 +30,22 @@ std::string Field(std::initializer_list<std::tuple<int, int, const char*>> cells
     return out;
 }
 
-// One block of `rows` x `columns` zeros with a "1" at (mark_row, mark_column).
-std::string Block(int rows, int columns, int mark_row, int mark_column) {
-    std::string out;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c)
-            out += std::string(c ? "," : "") + (r == mark_row && c == mark_column ? "1" : "0");
-        out += "\r\n";
-    }
-    return out;
-}
-
 void WriteStage() {
-    WriteFile("data/csv/ps/ps_0.csv", Lines({"リーゼ,10,2", "0,0,0,0,0,0", "0"}));
-    WriteFile("data/csv/ps/ps_1.csv", Lines({"山賊,0,0", "0,0,0,0,0,0", "0"}));
-    // A fighter that steps one cell forward (block row 4 = one cell up).
-    WriteFile("data/csv/jb/jb_0.csv",
-              Lines({"剣士,20,6,6,2,1,10", "-1,-1,-1,100", "1,1,1,1,1,1,0,", "0,0,0,0,0,0"}) +
-                  Block(14, 9, 4, 4));
-    // One blow at the cell in front (block row 14 = one cell up from the origin's row 16).
-    WriteFile("data/csv/at/at_0.csv",
-              Lines({"斬撃,0,0,Slash", "1,1,40,2,0,0", "-1,-1,-1,50"}) + Block(18, 7, 14, 3));
+    WriteTable("data/csv/ps/ps_0.csv", {"リーゼ,10,2", "0,0,0,0,0,0", "0"});
+    WriteTable("data/csv/ps/ps_1.csv", {"山賊,0,0", "0,0,0,0,0,0", "0"});
+    // A fighter that steps one cell forward.
+    WriteTable("data/csv/jb/jb_0.csv",
+               JobTable("剣士,20,6,6,2,1,10", "-1,-1,-1,100", "1,1,1,1,1,1,0,", "0,0,0,0,0,0"));
+    // One blow at the cell in front.
+    WriteTable("data/csv/at/at_0.csv",
+               AttackTable("斬撃,0,0,Slash", "1,1,40,2,0,0", "-1,-1,-1,50"));
     WriteFile("data/csv/st/st_0_0_0.csv",
               kit::ToSjis("試練,村,平原,enemy,1,100,,\r\n") +
                   Field({{8, 18, "sort"}, {8, 16, "1&0&1&6&0&0&-1&-1&5&1&0"}}));
-    WriteFile("data/scenario/stage_0_before.txt", Lines({"ようこそ", "\\End(Battle)"}));
-    WriteFile("data/scenario/stage_0_battle.txt", Lines({"戦いだ", "\\Wait(Click,0)", "\\End(Stay)"}));
-    WriteFile("data/scenario/stage_0_after.txt", Lines({"勝った", "\\End(World)"}));
-    WriteFile("data/scenario/stage_0_result.txt", Lines({"\\Attack(Item,斬撃,1)"}));
+    WriteTable("data/scenario/stage_0_before.txt", {"ようこそ", "\\End(Battle)"});
+    WriteTable("data/scenario/stage_0_battle.txt", {"戦いだ", "\\Wait(Click,0)", "\\End(Stay)"});
+    WriteTable("data/scenario/stage_0_after.txt", {"勝った", "\\End(World)"});
+    WriteTable("data/scenario/stage_0_result.txt", {"\\Attack(Item,斬撃,1)"});
 }
 
 class StoryStage : public ::testing::Test {

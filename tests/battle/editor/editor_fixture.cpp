@@ -1,6 +1,7 @@
 #include "battle/editor/editor_fixture.h"
 
 #include "battle/field_geometry.h"
+#include "gamedata/content_fixture.h"
 #include "kit/image_header.h"
 #include "kit/sjis.h"
 
@@ -8,40 +9,22 @@ namespace editor_test {
 
 namespace {
 
-std::string Lines(std::initializer_list<const char*> lines) {
-    std::string out;
-    for (const char* line : lines) out += std::string(line) + "\r\n";
-    return kit::ToSjis(out);
-}
-
-// `rows` x `columns` zeros with a "1" at (mark_row, mark_column).
-std::string Block(int rows, int columns, int mark_row, int mark_column) {
-    std::string out;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c)
-            out += std::string(c ? "," : "") + (r == mark_row && c == mark_column ? "1" : "0");
-        out += "\r\n";
-    }
-    return out;
-}
-
 void WriteContent() {
-    WriteFile("data/csv/ps/ps_0.csv", Lines({"リーゼ,10,2", "0,0,0,0,0,0", "0"}));
-    WriteFile("data/csv/ps/ps_1.csv", Lines({"山賊,0,0", "0,0,0,0,0,0", "0"}));
-    WriteFile("data/csv/ps/ps_2.csv", Lines({"騎士,5,1", "0,0,0,0,0,0", "0"}));
+    WriteTable("data/csv/ps/ps_0.csv", {"リーゼ,10,2", "0,0,0,0,0,0", "0"});
+    WriteTable("data/csv/ps/ps_1.csv", {"山賊,0,0", "0,0,0,0,0,0", "0"});
+    WriteTable("data/csv/ps/ps_2.csv", {"騎士,5,1", "0,0,0,0,0,0", "0"});
     for (int n = 0; n < 2; ++n) {
-        WriteFile("data/csv/jb/jb_" + std::to_string(n) + ".csv",
-                  Lines({n == 0 ? "剣士,20,6,6,2,1,10" : "槍兵,25,6,4,2,1,10", "-1,-1,-1,100",
-                         "1,1,1,1,1,1,0,", "0,0,0,0,0,0"}) +
-                      Block(14, 9, 4, 4));
+        // One step forward; one blow at the cell in front.
+        WriteTable("data/csv/jb/jb_" + std::to_string(n) + ".csv",
+                   JobTable(n == 0 ? "剣士,20,6,6,2,1,10" : "槍兵,25,6,4,2,1,10", "-1,-1,-1,100",
+                            "1,1,1,1,1,1,0,", "0,0,0,0,0,0"));
         WriteFile("data/graph/ch/jb_" + std::to_string(n) + ".png",
                   kit::EncodeSolidPng(6 * 32, 32, 0x808080));
-        WriteFile(
-            "data/csv/at/at_" + std::to_string(n) + ".csv",
-            Lines({n == 0 ? "斬撃,0,0,Slash" : "突き,1,1,Slash", "1,1,40,2,0,0", "-1,-1,-1,50"}) +
-                Block(18, 7, 14, 3));
+        WriteTable("data/csv/at/at_" + std::to_string(n) + ".csv",
+                   AttackTable(n == 0 ? "斬撃,0,0,Slash" : "突き,1,1,Slash", "1,1,40,2,0,0",
+                               "-1,-1,-1,50"));
     }
-    WriteFile("data/csv/mp/map.csv", Lines({"平原,7F,BF,7F", "森,3F,7F,3F"}));
+    WriteTable("data/csv/mp/map.csv", {"平原,7F,BF,7F", "森,3F,7F,3F"});
     WriteFile("data/graph/map/平原.png", kit::EncodeSolidPng(700, 500, 0x406020));
     WriteFile("data/graph/ob/平原.png", kit::EncodeSolidPng(40, 30, 0x808080));
     WriteFile("data/graph/map/森.png", kit::EncodeSolidPng(720, 520, 0x204010));
@@ -55,8 +38,8 @@ void WriteContent() {
                           {9, 9, "2&1&3&2&0&1&0&-1&0&0&9"}}));
     WriteFile("data/csv/st/st_2000.csv",
               StoryTable("外伝,アロック村,平原,enemy,2,50,,", {{6, 12, "obj"}}));
-    WriteFile("data/csv/st/st_1000.csv",
-              Lines({"アロック村,平原,enemy,2,10,1,1,0,0,0", "1&0&0&0&-1&-1&-1&1&1&1"}));
+    WriteTable("data/csv/st/st_1000.csv",
+               {"アロック村,平原,enemy,2,10,1,1,0,0,0", "1&0&0&0&-1&-1&-1&1&1&1"});
 }
 
 }  // namespace
