@@ -13,18 +13,7 @@
 #include "gamedata/database.h"
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
-
-// 9 March 2026, 07:05:03 local time.
-inline std::tm FixedTime() {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 2;
-    t.tm_mday = 9;
-    t.tm_hour = 7;
-    t.tm_min = 5;
-    t.tm_sec = 3;
-    return t;
-}
+#include "support/fixed_time.h"
 
 class SaveTest : public ::testing::Test {
   protected:

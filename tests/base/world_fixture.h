@@ -17,6 +17,7 @@
 #include "gamedata/place_marker.h"
 #include "kit/image_header.h"
 #include "kit/sjis.h"
+#include "support/fixed_time.h"
 #include "support/headless_game.h"
 #include "support/temp_dir.h"
 
@@ -45,16 +46,7 @@ protected:
             const bool music = std::string_view(name) == "world";
             Global().sound.RegisterSound(path, name, music ? kMusic : kEffect, 255, true);
         }
-        Saves().clock = [] {
-            std::tm t{};
-            t.tm_year = 126;  // 9 March 2026, 07:05:03
-            t.tm_mon = 2;
-            t.tm_mday = 9;
-            t.tm_hour = 7;
-            t.tm_min = 5;
-            t.tm_sec = 3;
-            return t;
-        };
+        Saves().clock = FixedTime;
     }
 
     // Starts the run and enters the world; `prepare` runs on the loaded data first.

@@ -27,6 +27,7 @@
 #include "frame/scene.h"
 #include "gamedata/database.h"
 #include "kit/sjis.h"
+#include "support/fixed_time.h"
 #include "support/headless_game.h"
 #include "support/temp_dir.h"
 
@@ -137,17 +138,7 @@ std::set<std::string> ChangedFields(const std::string& a, const std::string& b) 
     return out;
 }
 
-// The save is stamped with this time: 9 March 2026, 07:05:03.
-std::tm SaveTime() {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 2;
-    t.tm_mday = 9;
-    t.tm_hour = 7;
-    t.tm_min = 5;
-    t.tm_sec = 3;
-    return t;
-}
+// The save is stamped with FixedTime().
 constexpr const char* kSaveLabel = "2026/03/09 07:05:03";
 
 // The player data after the base visit of the first run, as the test expects it.
@@ -177,7 +168,7 @@ class Playthrough : public ::testing::Test {
         game_.reset();  // the first run's objects go before the second's are made
         game_ = std::make_unique<HeadlessGame>(kSeed);
         ASSERT_EQ(game_->Start(), 1);
-        Saves().clock = SaveTime;
+        Saves().clock = FixedTime;
     }
     HeadlessGame& G() { return *game_; }
 
