@@ -48,6 +48,13 @@ bool LeftClick(MouseState& m) {
     return true;
 }
 
+// A right click leaves the mode for the menu.
+bool BackToMenu(EditorState& e, MouseState& m) {
+    if (!RightClick(m)) return false;
+    e.mode = kModeMenu;
+    return true;
+}
+
 // Leaves the facing step: the battle no longer shows the template's neighbours.
 void EndFacingStep(BattleState& b, EditorState& e) {
     b.step = 0;
@@ -88,8 +95,7 @@ int TableListFrame(MouseState& m, std::int32_t& scroll) {
         m.wheel = 0;
         return -1;
     }
-    if (!ClickedOnly(m, kLeft)) return -1;
-    m.Consume(kLeft);
+    if (!LeftClick(m)) return -1;
     const int row = ListRow(m);
     return row < 0 ? -1 : scroll + row;
 }
@@ -108,10 +114,7 @@ void ToggleAttack(EditorSelection& s, int attack) {
 }
 
 void UnitSettingsFrame(EditorState& e, MouseState& m) {
-    if (RightClick(m)) {
-        e.mode = kModeMenu;
-        return;
-    }
+    if (BackToMenu(e, m)) return;
     EditorSelection& s = e.selection;
     const int x = m.x, y = m.y;
     if (PointInRect(x, y, 10, 150, 110, 249)) {
@@ -189,10 +192,7 @@ void PlaceFacingFrame(BattleState& b, EditorState& e, MouseState& m) {
 // ---- modes 20, 30 and 40: the cells ---------------------------------------------------
 
 void ObstacleFrame(BattleState& b, EditorState& e, MouseState& m) {
-    if (RightClick(m)) {
-        e.mode = kModeMenu;
-        return;
-    }
+    if (BackToMenu(e, m)) return;
     if (!ClickedOnly(m, kLeft)) return;
     if (MapCell* cell = FreeOpenCell(b, m)) {
         m.Consume(kLeft);
@@ -201,10 +201,7 @@ void ObstacleFrame(BattleState& b, EditorState& e, MouseState& m) {
 }
 
 void MarkFrame(BattleState& b, EditorState& e, MouseState& m) {
-    if (RightClick(m)) {
-        e.mode = kModeMenu;
-        return;
-    }
+    if (BackToMenu(e, m)) return;
     if (m.wheel != 0) {
         Step(e.mark_choice, m.wheel, 0, kMarkChoices - 1);
         m.wheel = 0;
@@ -229,10 +226,7 @@ void MarkFrame(BattleState& b, EditorState& e, MouseState& m) {
 }
 
 void DeleteFrame(BattleState& b, EditorState& e, MouseState& m) {
-    if (RightClick(m)) {
-        e.mode = kModeMenu;
-        return;
-    }
+    if (BackToMenu(e, m)) return;
     if (!ClickedOnly(m, kLeft)) return;
     MapCell* cell = b.map.Cell(m.cell_x, m.cell_y);
     if (cell == nullptr) return;
@@ -298,7 +292,6 @@ void EnterEditor(BattleState& b, EditorState& e) {
 
 void EditorFrame(BattleState& b, EditorState& e, const EditorHooks& hooks) {
     MouseState& m = Global().mouse;
-    MarkCells(b.map);
     switch (e.mode) {
         case kModeMenu:
             MenuFrame(e, m);
@@ -330,6 +323,6 @@ void EditorFrame(BattleState& b, EditorState& e, const EditorHooks& hooks) {
             break;
     }
     DropFrame(b, e, hooks);
-    // Rebuilding the occupancy clears highlights: the marks are set again for the drawing.
+    // Last, so the marks show whatever the frame rebuilt (a rebuild clears highlights).
     MarkCells(b.map);
 }
