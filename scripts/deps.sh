@@ -9,7 +9,7 @@ VQ_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libjpeg-dev libpng-dev libfreetype-dev fonts-klee
   lame
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick libx11-dev
   clang libclang-rt-14-dev
 )
 

@@ -155,8 +155,8 @@ class BattleRunner {
 
     Outcome Play(const Battle& battle, std::uint32_t seed) {
         Outcome out;
-        std::mt19937 pointer(
-            seed);  // the pointer's wandering; the game's own random source is apart
+        // The pointer's wandering has its own source, apart from the game's.
+        std::mt19937 pointer(seed);
         kit::SeedRandom(seed);
         Global().app_request = kRequestNothing;
         LoadStageScripts(battle.stage);
