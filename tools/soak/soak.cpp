@@ -112,11 +112,6 @@ struct Battle {
     int variant;
 };
 
-bool TableExists(const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(StageTablePath(name), ec);
-}
-
 // The battles of the options that have tables, in stage order; story stages in every
 // variant (variants are numbered from 0 without gaps).
 std::vector<Battle> Plan(const SoakOptions& o) {
@@ -127,13 +122,8 @@ std::vector<Battle> Plan(const SoakOptions& o) {
     }
     std::vector<Battle> plan;
     for (int stage : stages)
-        for (int d : o.difficulties) {
-            if (StageKindOf(stage) != StageKind::Story) {
-                if (StageHasTable(stage, d)) plan.push_back({stage, d, 0});
-                continue;
-            }
-            for (int v = 0; TableExists(StageKey(stage, d, v)); ++v) plan.push_back({stage, d, v});
-        }
+        for (int d : o.difficulties)
+            for (int v = 0; StageHasTable(stage, d, v); ++v) plan.push_back({stage, d, v});
     return plan;
 }
 
