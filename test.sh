@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, then runs every test headless: once in the
-# normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer; then runs
-# each fuzz target for a bounded time, the real game in a virtual X window (smoke test) and
-# a short soak of automatic battles under the sanitizers.
+# Installs what is missing, checks that every include points down the source layers, builds
+# everything, then runs every test headless: once in the normal build and once under
+# AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target for a bounded
+# time, the real game in a virtual X window (smoke test) and a short soak of automatic
+# battles under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -11,11 +12,16 @@ vq_install_deps
 export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
 
+echo "== Layers =="
+scripts/check_layers.sh
+
 vq_configure_and_build build
-vq_configure_and_build build-asan -DVQ_SANITIZE=ON -DVQ_BUILD_CONTENT=OFF \
+# The sanitizer and fuzz builds compile only what they run: the tests and the tools they
+# use, the fuzz targets; the content comes from the normal build.
+vq_configure_and_build build-asan -DVQ_SANITIZE=ON -DVQ_TESTS_ONLY=ON \
   -DVQ_GAME_DIR="$PWD/build/game"
 vq_configure_and_build build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVQ_FUZZ=ON -DVQ_BUILD_CONTENT=OFF
+  -DVQ_FUZZ=ON
 
 echo "== Smoke test (the real window under Xvfb) =="
 scripts/smoke.sh

@@ -13,10 +13,10 @@
 #include <vector>
 
 // The fixtures and the reference live with the tests; this program compiles them in.
-#include "battle/battle_fixture.cpp"
-#include "battle/line_tests.h"
-#include "battle/reference_ai.cpp"
-#include "frame/global_state.h"
+#include "rules/battle/battle_fixture.cpp"
+#include "rules/battle/line_tests.h"
+#include "rules/battle/reference_ai.cpp"
+#include "rules/scenario/global_state.h"
 
 namespace {
 

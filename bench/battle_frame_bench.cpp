@@ -11,18 +11,18 @@
 #include <filesystem>
 #include <vector>
 
-#include "base/player_data.h"
-#include "battle/battle_state.h"
-#include "battle/display/battle_display.h"
-#include "battle/field_geometry.h"
-#include "frame/assets.h"
-#include "frame/global_state.h"
-#include "frame/startup.h"
-#include "gamedata/database.h"
-#include "gamedata/effects/effect_catalogue.h"
+#include "app/startup.h"
+#include "data/player/player_data.h"
+#include "data/tables/database.h"
+#include "data/units/field_geometry.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
 #include "kit/sjis.h"
+#include "rules/battle/battle_state.h"
+#include "rules/scenario/global_state.h"
+#include "screens/battle/battle_display.h"
+#include "screens/common/assets.h"
+#include "screens/effects/effect_catalogue.h"
 
 namespace {
 

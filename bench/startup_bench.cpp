@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/app.h"
+#include "app/app.h"
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"

@@ -14,10 +14,10 @@
 #include <span>
 #include <string>
 
-#include "base/player_data.h"
-#include "base/save_image.h"
-#include "base/save_slots.h"
-#include "gamedata/database.h"
+#include "data/player/player_data.h"
+#include "data/player/save_image.h"
+#include "data/player/save_slots.h"
+#include "data/tables/database.h"
 
 namespace {
 

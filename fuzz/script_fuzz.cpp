@@ -8,16 +8,19 @@
 #include <memory>
 #include <string_view>
 
-#include "base/player_data.h"
-#include "frame/assets.h"
-#include "frame/global_state.h"
-#include "gamedata/database.h"
+#include "data/player/player_data.h"
+#include "data/tables/database.h"
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
-#include "scenario/script_battle_view.h"
-#include "scenario/script_engine.h"
-#include "scenario/script_file.h"
-#include "scenario/script_phases.h"
+#include "rules/scenario/global_state.h"
+#include "rules/scenario/script_battle_view.h"
+#include "rules/scenario/script_engine.h"
+#include "rules/scenario/script_file.h"
+#include "rules/scenario/script_phases.h"
+#include "screens/common/assets.h"
+#include "screens/common/sound_manager.h"
+#include "screens/scene/run_state.h"
+#include "screens/story/script_layer.h"
 
 namespace {
 
@@ -70,6 +73,7 @@ void Prepare() {
     }();
     (void)installed;
     ResetGlobalState();
+    ConnectRulesToScreens();
     Assets().backgrounds.clear();
     FillTables();
     // One trigger that fires on a left click, one that never fires.
@@ -153,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             s.line_index = 0;
             break;
         }
-        Global().sound.FadeStep();
+        Sounds().FadeStep();
     }
     return 0;
 }

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "frame/app.h"
-#include "frame/global_state.h"
+#include "app/app.h"
+#include "common/temp_dir.h"
 #include "kit/image_header.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
 #include "kit/sjis.h"
-#include "support/temp_dir.h"
+#include "rules/scenario/global_state.h"
 
 class SdlOffscreen : public ::testing::Test {
 protected:

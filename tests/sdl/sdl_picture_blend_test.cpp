@@ -2,10 +2,10 @@
 // stretched ones kept at their drawn size, and nothing left behind by a deleted picture.
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
 #include "kit/image_header.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
-#include "support/temp_dir.h"
 
 namespace {
 

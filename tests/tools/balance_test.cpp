@@ -11,12 +11,12 @@
 #include "balance/cli.h"
 #include "balance/simulator.h"
 #include "balance/story_replay.h"
-#include "base/save_image.h"
-#include "base/save_slots.h"
-#include "battle/auto_sortie.h"
-#include "battle/battle_fixture.h"
-#include "frame/global_state.h"
-#include "gamedata/content_fixture.h"
+#include "data/player/save_image.h"
+#include "data/player/save_slots.h"
+#include "data/tables/content_fixture.h"
+#include "rules/battle/auto_sortie.h"
+#include "rules/battle/battle_fixture.h"
+#include "rules/scenario/global_state.h"
 
 namespace {
 

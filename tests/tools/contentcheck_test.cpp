@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "checker.h"
-#include "gamedata/content_fixture.h"
+#include "data/tables/content_fixture.h"
 
 namespace {
 

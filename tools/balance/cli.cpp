@@ -10,9 +10,9 @@
 #include "balance/simulator.h"
 #include "balance/stage_list.h"
 #include "balance/story_replay.h"
-#include "base/player_data.h"
-#include "base/save_slots.h"
-#include "gamedata/database.h"
+#include "data/player/player_data.h"
+#include "data/player/save_slots.h"
+#include "data/tables/database.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "frame/run_state.h"
 #include "kit/kit.h"
+#include "screens/scene/run_state.h"
 
 GameScope::GameScope(const std::filesystem::path& root)
     : previous_(std::filesystem::current_path()) {

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "base/player_data.h"
+#include "data/player/player_data.h"
 
 // One line per roster member, each starting with "#   ": name, job, HP, AP and AP+,
 // defence, and each attack with the HP damage it deals before the target's resistance

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "balance/party_listing.h"
-#include "battle/auto_sortie.h"
-#include "battle/battle_state.h"
-#include "frame/global_state.h"
-#include "gamedata/database.h"
+#include "data/tables/database.h"
 #include "kit/kit.h"
+#include "rules/battle/auto_sortie.h"
+#include "rules/battle/battle_state.h"
+#include "rules/scenario/global_state.h"
 
 bool BattleOutcome::Won() const { return phase == kPhaseVictory; }
 bool BattleOutcome::Drawn() const { return phase != kPhaseVictory && phase != kPhaseDefeat; }

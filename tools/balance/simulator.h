@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "balance/story_replay.h"
-#include "base/player_data.h"
+#include "data/player/player_data.h"
 
 // Frames one battle may take before it counts as a draw.
 constexpr int kDefaultMaxFrames = 100'000;

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "gamedata/database.h"
+#include "data/tables/database.h"
 
 std::optional<int> ParseNumber(std::string_view text) {
     int value = 0;

@@ -5,16 +5,16 @@
 #include <filesystem>
 #include <string>
 
-#include "base/player_data.h"
-#include "base/save_image.h"
-#include "base/save_slots.h"
-#include "frame/global_state.h"
-#include "gamedata/database.h"
-#include "gamedata/place_marker.h"
-#include "gamedata/stage_loader.h"
-#include "scenario/script_engine.h"
-#include "scenario/script_file.h"
-#include "scenario/script_phases.h"
+#include "data/player/player_data.h"
+#include "data/player/save_image.h"
+#include "data/player/save_slots.h"
+#include "data/tables/database.h"
+#include "data/tables/place_marker.h"
+#include "data/tables/stage_loader.h"
+#include "rules/scenario/global_state.h"
+#include "rules/scenario/script_engine.h"
+#include "rules/scenario/script_file.h"
+#include "rules/scenario/script_phases.h"
 
 namespace {
 

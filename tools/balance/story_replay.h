@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gamedata/defs.h"
+#include "data/tables/defs.h"
 
 // Whether the game has a table for stage n: story stages by difficulty and variant (the
 // story's choices pick a variant), free and extra stages one table for both difficulties

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "checker.h"
-#include "gamedata/database.h"
+#include "data/tables/database.h"
 
 struct CheckContext {
     std::unique_ptr<GameDatabase> db = std::make_unique<GameDatabase>();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "check_context.h"
+#include "data/text/text_list.h"
 #include "kit/kit.h"
-#include "scenario/text_list.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <set>
 #include <vector>
 
-#include "battle/field_geometry.h"
 #include "check_context.h"
-#include "gamedata/csv_grid.h"
-#include "gamedata/stage_guard.h"
-#include "gamedata/stage_loader.h"
-#include "gamedata/stage_parser.h"
-#include "gamedata/value_guard.h"
+#include "data/tables/stage_guard.h"
+#include "data/tables/stage_loader.h"
+#include "data/tables/stage_parser.h"
+#include "data/tables/value_guard.h"
+#include "data/text/csv_grid.h"
+#include "data/units/field_geometry.h"
 
 namespace {
 

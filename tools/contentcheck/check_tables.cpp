@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "check_context.h"
-#include "gamedata/csv_grid.h"
-#include "gamedata/patterns.h"
-#include "gamedata/table_loaders.h"
-#include "scenario/text_list.h"
+#include "data/tables/patterns.h"
+#include "data/tables/table_loaders.h"
+#include "data/text/csv_grid.h"
+#include "data/text/text_list.h"
 
 namespace {
 

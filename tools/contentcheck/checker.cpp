@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "check_context.h"
-#include "gamedata/csv_grid.h"
+#include "data/text/csv_grid.h"
 #include "kit/sjis.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/save_image.h"
+#include "data/player/save_image.h"
 
 struct InitMember {
     int slot = 0;

@@ -12,13 +12,13 @@
 #include <iterator>
 #include <string>
 
-#include "base/player_data.h"
-#include "base/save_files.h"
-#include "base/save_image.h"
-#include "base/save_slots.h"
-#include "battle/battle_unit.h"
-#include "gamedata/database.h"
-#include "gamedata/place_marker.h"
+#include "data/player/player_data.h"
+#include "data/player/save_files.h"
+#include "data/player/save_image.h"
+#include "data/player/save_slots.h"
+#include "data/tables/database.h"
+#include "data/tables/place_marker.h"
+#include "data/units/battle_unit.h"
 #include "initdata/init_source.h"
 #include "kit/sjis.h"
 

@@ -8,23 +8,23 @@
 #include <set>
 #include <tuple>
 
+#include "app/app.h"
 #include "balance/game_scope.h"
 #include "balance/stage_list.h"
 #include "balance/story_replay.h"
-#include "base/player_data.h"
-#include "base/save_slots.h"
-#include "battle/auto_sortie.h"
-#include "battle/battle_scene.h"
-#include "battle/field_geometry.h"
-#include "frame/app.h"
-#include "frame/assets.h"
-#include "frame/global_state.h"
-#include "frame/scene.h"
-#include "gamedata/database.h"
-#include "gamedata/stage_loader.h"
+#include "data/player/player_data.h"
+#include "data/player/save_slots.h"
+#include "data/tables/database.h"
+#include "data/tables/stage_loader.h"
+#include "data/units/field_geometry.h"
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
-#include "scenario/script_file.h"
+#include "rules/battle/auto_sortie.h"
+#include "rules/scenario/global_state.h"
+#include "rules/scenario/script_file.h"
+#include "screens/common/assets.h"
+#include "screens/scene/scene.h"
+#include "screens/scenes/battle_scene.h"
 
 namespace {
 

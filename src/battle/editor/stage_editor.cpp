@@ -1,5 +1,0 @@
-#include "battle/editor/stage_editor.h"
-
-#include "battle/editor/editor_draw.h"
-
-void StageEditor::Draw(const MouseState& mouse) const { DrawEditor(b_, state_, mouse); }

@@ -1,7 +1,0 @@
-// The job panel of the job shop, the job encyclopedia and the job screen: HP, AP, costs
-// and the job's special abilities.
-#pragma once
-
-#include "gamedata/defs.h"
-
-void DrawJobStatusPanel(int x, int y, const JobDef& job);

@@ -1,0 +1,146 @@
+// The base menu's tree: going in and back, the callbacks of its nodes, the difficulty,
+// the volumes and the return to the title.
+#include "app/base/world_fixture.h"
+#include "screens/common/sound_manager.h"
+
+namespace {
+
+using WorldMenu = WorldTest;
+
+TEST_F(WorldMenu, RightClickGoesBackExceptAtTheRootAndTheRootRowShowsTheMapAgain) {
+    Enter([] { AddMember(0, "アルス"); });
+    const kit::Handle map = World().MapPicture();
+    ASSERT_GT(map, 0);
+    EXPECT_EQ(Global().script.background, map);
+    RightClick();
+    EXPECT_EQ(Menu().CurrentId(), MenuId::Root);
+    EXPECT_EQ(Played("cancel"), 0);
+
+    ClickRow(0);  // 装備編成
+    EXPECT_EQ(Global().script.background, Assets().tavern.Frame(0));
+    ClickRow(0);  // the member
+    ClickRow(1);  // 技変更
+    ASSERT_EQ(Menu().CurrentId(), MenuId::EditAttack);
+    EXPECT_TRUE(game_.ShowsText("――――"));  // the three empty slots
+    RightClick();
+    EXPECT_EQ(Menu().CurrentId(), MenuId::Member);
+    EXPECT_EQ(Played("cancel"), 1);
+
+    RightClick();
+    ASSERT_EQ(Menu().CurrentId(), MenuId::Party);
+    ClickRow(6);  // 拠点に戻る
+    EXPECT_EQ(Menu().CurrentId(), MenuId::Root);
+    EXPECT_EQ(Global().script.background, map);
+    EXPECT_TRUE(game_.ShowsText("拠点"));
+}
+
+TEST_F(WorldMenu, EmptyPartyRowsCannotBeEntered) {
+    Enter([] { AddMember(1, "リナ"); });
+    ClickRow(0);
+    EXPECT_EQ(ColourOf("―――"), 0x7F7F7Fu);
+    ClickRow(0);  // empty slot 0
+    EXPECT_EQ(Menu().CurrentId(), MenuId::Party);
+    ClickRow(1);
+    EXPECT_EQ(Menu().CurrentId(), MenuId::Member);
+    EXPECT_EQ(Menu().State().selected_member, &Player().party[1]);
+}
+
+TEST_F(WorldMenu, UnequipPutsEveryAttackBackSortedAndReturnsToTheMember) {
+    Enter([] {
+        GameDatabase& db = Db();
+        db.attacks[0] = {.number = 0, .name = kit::ToSjis("斬撃"), .weapon_kind = 0, .weight = 3};
+        db.attacks[1] = {.number = 1, .name = kit::ToSjis("打撃"), .weapon_kind = 2, .weight = 4};
+        BattleUnit& m = AddMember(0, "アルス");
+        m.attacks[0] = db.attacks[1];
+        m.attacks[2] = db.attacks[0];
+        m.equipped_weight = 7;
+        Player().AddOwnedAttack(db.attacks[1]);
+    });
+    ClickRow(0);
+    ClickRow(0);
+    ClickRow(1);  // 技変更 lists the equipped attacks
+    EXPECT_TRUE(game_.ShowsText("打撃"));
+    EXPECT_TRUE(game_.ShowsText("斬撃"));
+    RightClick();
+    ClickRow(2);  // 技を外す
+    EXPECT_EQ(Menu().CurrentId(), MenuId::Member);
+    const PlayerData& p = Player();
+    EXPECT_EQ(p.owned_attack_count, 3);
+    ASSERT_NE(p.owned_attacks[2], nullptr);
+    EXPECT_EQ(p.owned_attacks[0]->number, 0);
+    EXPECT_EQ(p.owned_attacks[1]->number, 1);
+    EXPECT_EQ(p.owned_attacks[2]->number, 1);
+    for (const AttackDef& slot : p.party[0].attacks) EXPECT_EQ(slot.number, -1);
+    EXPECT_EQ(p.party[0].equipped_weight, 0);
+}
+
+TEST_F(WorldMenu, StandardModeIsChosenAndTheDifficultyListStays) {
+    Enter([] { Player().difficulty = 1; });
+    ClickRow(6);  // システム
+    ClickRow(0);  // 設定
+    ClickRow(0);  // 難易度
+    ASSERT_EQ(Menu().CurrentId(), MenuId::Difficulty);
+    EXPECT_EQ(ColourOf("ヴァルネスタモード"), 0xFF99FFu);
+    game_.MoveTo(40, 68);
+    game_.RunFrames(2);
+    const kit::DrawCall* hovered = game_.FindText("◇スタンダードモード");
+    ASSERT_NE(hovered, nullptr);
+    EXPECT_EQ(hovered->y, 35);
+    ClickRow(0);
+    EXPECT_EQ(Player().difficulty, 0);
+    EXPECT_EQ(Menu().CurrentId(), MenuId::Difficulty);
+    EXPECT_EQ(ColourOf("スタンダードモード"), 0x00BFFFu);
+}
+
+struct VolumeCase {
+    int kind;  // kMusic or kEffect
+    int start;
+    int notches;  // positive: away from the player
+    int expected;
+    int selects;
+};
+
+class Volume : public WorldTest, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(Volume, TheWheelOverABarChangesItWithinItsLimits) {
+    const VolumeCase c = GetParam();
+    Enter([&] { Sounds().SetVolume(c.start, c.kind); });
+    ClickRow(6);
+    ClickRow(0);
+    ClickRow(1);  // 音量設定
+    ASSERT_EQ(Menu().CurrentId(), MenuId::Volume);
+    game_.Backend().ClearSoundEvents();
+    game_.MoveTo(300, c.kind == kMusic ? 50 : 130);
+    game_.Wheel(c.notches);
+    game_.RunFrames(3);
+    EXPECT_EQ(Sounds().GetVolume(c.kind), c.expected);
+    EXPECT_EQ(Played("select"), c.selects);
+    EXPECT_EQ(ColourOf(c.kind == kMusic ? "◇BGM音量" : "◇SE音量"), 0x00FF99u);
+    EXPECT_TRUE(game_.ShowsText(std::to_string(c.expected)));
+}
+
+INSTANTIATE_TEST_SUITE_P(World, Volume,
+                         ::testing::Values(VolumeCase{kMusic, 100, 1, 100, 0},
+                                           VolumeCase{kMusic, 50, -1, 45, 0},
+                                           VolumeCase{kEffect, 0, -1, 0, 1},
+                                           VolumeCase{kEffect, 50, 1, 55, 1}));
+
+TEST_F(WorldMenu, TitleAsksThenAnyLeftClickReturnsToTheTitle) {
+    Enter([] { Player().current_stage = 3; });
+    ClickRow(6);
+    ClickRow(1);  // タイトル
+    const kit::DrawCall* question = game_.FindText("タイトルに戻りますか？");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->handle, Assets().large.handle);
+    EXPECT_TRUE(Sounds().IsPlaying("world"));
+    game_.Click(400, 300);
+    game_.RunFrames(2);
+    EXPECT_EQ(Player().current_stage, -1);
+    EXPECT_EQ(Pending(), SceneId::Title);
+    game_.RunFrames(1);
+    EXPECT_EQ(Scene(), SceneId::Title);
+    EXPECT_EQ(Global().script.background, 0);
+    EXPECT_FALSE(Sounds().IsPlaying("world"));
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// The title's load screen: opened from the menu, closed by a right click, and a loaded
+// game going on in the world.
+#include "app/base/world_fixture.h"
+#include "screens/scenes/title.h"
+
+namespace {
+
+class TitleLoad : public WorldTest {
+protected:
+    // Past the intro, with "ロード" clicked; slot 4 holds a game at chapter 3.
+    void OpenLoadScreen() {
+        StartRun();
+        FillSlot(4, 3, 0);
+        game_.Click(10, 10);  // ends the intro
+        game_.RunFrames(2);
+        ClickAt(400, 430);  // "ロード"
+        ASSERT_TRUE(game_.ShowsText("ロード元の選択"));
+        EXPECT_FALSE(game_.ShowsText("ニューゲーム"));
+        game_.Backend().ClearSoundEvents();
+    }
+};
+
+TEST_F(TitleLoad, RightClickClosesTheIdleLoadScreen) {
+    OpenLoadScreen();
+    RightClick();
+    EXPECT_FALSE(game_.ShowsText("ロード元の選択"));
+    EXPECT_TRUE(game_.ShowsText("ニューゲーム"));
+    EXPECT_EQ(Played("cancel"), 1);
+    EXPECT_EQ(Scene(), SceneId::Title);
+}
+
+TEST_F(TitleLoad, LoadingASlotGoesOnInTheWorld) {
+    OpenLoadScreen();
+    ClickSlot(4);
+    EXPECT_TRUE(game_.ShowsText("ロードしますか？"));
+    ClickSlot(4, kit::kMouseRight);  // cancels the question only
+    EXPECT_TRUE(game_.ShowsText("ロード元の選択"));
+    EXPECT_FALSE(game_.ShowsText("ロードしますか？"));
+    ClickSlot(4);
+    ClickSlot(4);
+    EXPECT_EQ(Scene(), SceneId::World);
+    EXPECT_EQ(Player().story_progress, 3);
+    EXPECT_EQ(Played("cancel"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The tutorial triggers: which clicks fire them, which pass to the battle, which are
+// swallowed.
+#include <gtest/gtest.h>
+
+#include "data/text/text_list.h"
+#include "rules/battle/battle_fixture.h"
+#include "rules/scenario/global_state.h"
+#include "rules/tutorial/tutorial_triggers.h"
+
+using namespace battle_test;
+
+namespace {
+
+class Triggers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetContent();
+        RegisterTutorialTriggers(Global());
+        AddPerson(0, 10);
+        AddPerson(1, 10);
+        AddJob(0, 20, 9, 4, 2, 1, Ring(1, 2));
+        AddAttack(3, 5, 2, 0, Ahead(2));
+        hero_ = &arena_.Place(kSideParty, 0, 0, {3}, 8, 12);
+        hero_->name = "Hero";
+        foe_ = &arena_.Place(kSideEnemy, 1, 0, {3}, 8, 8, 6);
+        arena_.Start();
+    }
+    // Waits for the trigger with the arguments, then lets it see a click of `button` at
+    // the pointer on cell (x, y) (or at the pixel (px, py) when x < 0).
+    bool Run(const std::vector<std::string>& args, int button, int x, int y, int px = 0, int py = 0) {
+        ScriptState& s = Global().script;
+        s.waiting = s.trigger_wait = true;
+        MouseState& m = Global().mouse;
+        m = MouseState{};
+        m.cell_x = x;
+        m.cell_y = y;
+        m.x = px;
+        m.y = py;
+        if (button >= 0) m.Button(button) = kPressed;
+        Global().triggers.at(args[0])(TextList(args), &arena_.B());
+        return !s.waiting && !s.trigger_wait;
+    }
+    Arena arena_;
+    BattleUnit* hero_ = nullptr;
+    BattleUnit* foe_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Triggers, ClickWaitsForItsButtonAndHidesOthersFromTheBattle) {
+    EXPECT_FALSE(Run({"Click", "2"}, kLeft, -1, -1, 400, 300));
+    EXPECT_EQ(Global().mouse.left, kUp);  // the battle sees no click at all
+    EXPECT_TRUE(Run({"Click", "2"}, kRight, -1, -1, 400, 300));
+    EXPECT_EQ(Global().mouse.right, kPressed);  // the wanted click stays visible
+    EXPECT_FALSE(Run({"Click", "0"}, -1, -1, -1));
+}
+
+TEST_F(Triggers, SelectMoveFiresOnlyOnItsCell) {
+    BattleState& b = arena_.B();
+    b.acting = hero_;
+    b.ShowMove(*hero_);
+    ASSERT_TRUE(b.map.Cell(8, 10)->in_range);
+    ASSERT_TRUE(b.map.Cell(9, 11)->in_range);
+    EXPECT_FALSE(Run({"SelectMove", "8", "10"}, kLeft, 9, 11));
+    EXPECT_EQ(Global().mouse.left, kHeld);  // swallowed: the unit does not move there
+    EXPECT_TRUE(Run({"SelectMove", "8", "10"}, kLeft, 8, 10));
+    EXPECT_EQ(Global().mouse.left, kPressed);
+    EXPECT_FALSE(Run({"SelectMove", "8", "10"}, kRight, 8, 10));
+    EXPECT_EQ(Global().mouse.right, kHeld);
+}
+
+TEST_F(Triggers, SelectDirNeedsTheDirectionFromTheActingUnit) {
+    BattleState& b = arena_.B();
+    b.acting = hero_;
+    for (int i = 0; i < kFieldCells; ++i) b.map.At(i).in_range = 1;
+    EXPECT_FALSE(Run({"SelectDir", "2"}, kLeft, 8, 10));  // straight up is direction 0
+    EXPECT_TRUE(Run({"SelectDir", "0"}, kLeft, 8, 10));
+    EXPECT_TRUE(Run({"SelectDir", "4"}, kLeft, 9, 13));
+}
+
+TEST_F(Triggers, SelectCommandPassesListClicksAndFiresOnTheNamedUnit) {
+    BattleState& b = arena_.B();
+    b.command = 1;
+    EXPECT_FALSE(Run({"SelectCommand", "1", "Hero"}, kLeft, -1, -1, 30, 62));  // a list row
+    EXPECT_EQ(Global().mouse.left, kPressed);  // passed to the battle
+    EXPECT_FALSE(Run({"SelectCommand", "1", "Hero"}, kLeft, -1, -1, 700, 320));  // skip box
+    EXPECT_EQ(Global().mouse.left, kHeld);
+    b.hovered = foe_;
+    EXPECT_FALSE(Run({"SelectCommand", "1", "Hero"}, kLeft, 8, 8, 400, 300));
+    b.hovered = hero_;
+    EXPECT_TRUE(Run({"SelectCommand", "1", "Hero"}, kLeft, 8, 12, 400, 300));
+    b.command = 4;
+    EXPECT_TRUE(Run({"SelectCommand", "4", "Hero"}, kLeft, -1, -1, 30, 107));  // ターン終了 again
+}
+
+TEST_F(Triggers, SelectAttackSwitchesSlotsAndFiresOnAHostileInTheArea) {
+    BattleState& b = arena_.B();
+    b.acting = hero_;
+    b.command = 2;
+    b.ShowAttack(*hero_);
+    arena_.sounds.clear();
+    EXPECT_FALSE(Run({"SelectAttack", "0", "8", "8"}, kLeft, -1, -1, 30, 64));  // row 1: empty
+    EXPECT_EQ(arena_.sounds.back(), "fail");
+    EXPECT_FALSE(Run({"SelectAttack", "0", "8", "8"}, kLeft, -1, -1, 30, 50));  // row 0
+    EXPECT_EQ(arena_.sounds.back(), "select");
+    ASSERT_TRUE(b.map.Cell(8, 8)->in_range);
+    EXPECT_FALSE(Run({"SelectAttack", "0", "8", "10"}, kLeft, 8, 8, 400, 200));  // other cell
+    EXPECT_TRUE(Run({"SelectAttack", "0", "8", "8"}, kLeft, 8, 8, 400, 200));
+}

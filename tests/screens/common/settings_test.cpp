@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/temp_dir.h"
+#include "rules/scenario/global_state.h"
+#include "screens/common/settings.h"
+#include "screens/common/sound_manager.h"
+#include "screens/support/headless_run.h"
+
+namespace {
+
+struct Volumes {
+    int music, effects;
+};
+
+Volumes ReadWith(const char* bytes, size_t n) {
+    HeadlessRun game;
+    if (bytes) WriteFile(kSettingsPath, std::string(bytes, n));
+    Sounds().SetVolume(80, 0);
+    Sounds().SetVolume(100, 1);
+    ReadSettings();
+    return {Sounds().GetVolume(0), Sounds().GetVolume(1)};
+}
+
+}  // namespace
+
+TEST(Settings, ReadCases) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* bytes;
+        size_t size;
+        int music, effects;
+    };
+    const Case cases[] = {
+        {"absent", nullptr, 0, 80, 100},
+        {"music 50, effects silent", "\x32\x00", 2, 50, 0},
+        {"one byte: music only", "\x14", 1, 20, 100},
+        {"empty file", "", 0, 80, 100},
+        {"values out of range are clamped", "\xFF\x7F", 2, 0, 100},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all("init");
+        if (c.bytes) std::filesystem::create_directories("init");
+        Volumes v = ReadWith(c.bytes, c.size);
+        EXPECT_EQ(v.music, c.music) << c.name;
+        EXPECT_EQ(v.effects, c.effects) << c.name;
+    }
+}
+
+TEST(Settings, WriteStoresBothVolumesAndFailsQuietlyWithoutFolder) {
+    TempDir dir;
+    HeadlessRun game;
+    Sounds().SetVolume(35, 0);
+    Sounds().SetVolume(70, 1);
+    WriteSettings();  // no "init" folder: nothing written, nothing reported
+    EXPECT_FALSE(std::filesystem::exists(kSettingsPath));
+    std::filesystem::create_directories("init");
+    WriteSettings();
+    EXPECT_EQ(ReadBytes(kSettingsPath), std::string("\x23\x46", 2));
+    EXPECT_FALSE(std::filesystem::exists(std::string(kSettingsPath) + ".tmp"));
+}
+
+TEST(Settings, FailedWriteLeavesTheOldFileWhole) {
+    TempDir dir;
+    HeadlessRun game;
+    WriteFile(kSettingsPath, "\x01\x02");
+    // A folder where the new file would be written makes the write fail, as a read-only
+    // or full disk would.
+    std::filesystem::create_directories(std::string(kSettingsPath) + ".tmp");
+    WriteSettings();
+    EXPECT_EQ(ReadBytes(kSettingsPath), "\x01\x02");
+}
