@@ -439,7 +439,10 @@ void SdlBackend::Impl::DrawTextInputField() {
     int w = 0, h = 0;
     if (!text.empty()) {
         if (SDL_Texture* t = TextTexture(text_font, text, 0xFFFFFF, 0x000000, w, h)) {
-            SDL_Rect dst{text_x, text_y, w, h};
+            // Placed as DrawText places a line: in the cell from text_y down.
+            const SdlFont& f = fonts[text_font];
+            const int edge = f.outline ? f.edge : 0;
+            SDL_Rect dst{text_x - edge, text_y - f.top - edge, w, h};
             SDL_RenderCopy(renderer, t, nullptr, &dst);
         }
     }

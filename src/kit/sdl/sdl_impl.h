@@ -36,6 +36,9 @@ struct SdlFont {
     TTF_Font* outline = nullptr;  // the same face with an outline, for the edge
     int size = 0;
     int edge = 1;
+    // Rows of a rendered line above the top of the size x size cell the text is drawn in:
+    // the face's ascent leaves room for accents above the kana and kanji.
+    int top = 0;
 };
 
 struct SdlSound {
