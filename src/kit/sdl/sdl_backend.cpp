@@ -86,21 +86,16 @@ int SdlBackend::Init(std::string_view title_sjis, std::string& error) {
             Shutdown();
             return -1;
         }
-        // Vsync paces the game only when the screen runs at 60 Hz; any other rate would
-        // make every frame-counted animation too fast or too slow, so a timer paces then.
-        SDL_DisplayMode dm;
-        const int display = SDL_GetWindowDisplayIndex(m.window);
-        m.vsync = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &dm) == 0 &&
-                  dm.refresh_rate >= 59 && dm.refresh_rate <= 61;
-        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        if (m.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-        m.renderer = SDL_CreateRenderer(m.window, -1, flags);
+        m.renderer = SDL_CreateRenderer(m.window, -1,
+                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                            SDL_RENDERER_PRESENTVSYNC);
         if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
         if (!m.renderer) {
             error = std::string("cannot create a renderer: ") + SDL_GetError();
             Shutdown();
             return -1;
         }
+        m.ChooseVsync();
         m.target = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
         if (!m.target) {
@@ -143,8 +138,20 @@ int SdlBackend::Init(std::string_view title_sjis, std::string& error) {
     }
     SetDrawColor(m.renderer, 0, 255);
     SDL_RenderClear(m.renderer);
-    m.next_frame_ticks = SDL_GetPerformanceCounter();
     return 0;
+}
+
+void SdlBackend::Impl::ChooseVsync() {
+    // Frames are counted, so a display slower than 60 Hz must not hold the loop back; any
+    // faster one may pace it, the pacer keeping it at 60.
+    SDL_DisplayMode dm;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const bool slow_display = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &dm) == 0 &&
+                              dm.refresh_rate > 0 && dm.refresh_rate < 59;
+    SDL_RenderSetVSync(renderer, slow_display ? 0 : 1);
+    SDL_RendererInfo info{};
+    pacer.SetDisplayPaces(SDL_GetRendererInfo(renderer, &info) == 0 &&
+                          (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
 }
 
 void SdlBackend::Impl::ReleaseAll() {
@@ -218,19 +225,7 @@ void SdlBackend::Present() {
     SDL_RenderCopy(m.renderer, m.target, nullptr, &box);
     SDL_RenderPresent(m.renderer);
     SDL_SetRenderTarget(m.renderer, m.target);
-    if (!m.vsync) {
-        const std::uint64_t freq = SDL_GetPerformanceFrequency();
-        const std::uint64_t step = freq / 60;
-        std::uint64_t now = SDL_GetPerformanceCounter();
-        m.next_frame_ticks += step;
-        if (m.next_frame_ticks > now) {
-            SDL_Delay(static_cast<Uint32>((m.next_frame_ticks - now) * 1000 / freq));
-            while (SDL_GetPerformanceCounter() < m.next_frame_ticks) {
-            }
-        } else if (now - m.next_frame_ticks > freq / 4) {
-            m.next_frame_ticks = now;  // fell far behind: do not rush to catch up
-        }
-    }
+    m.pacer.FramePresented();
     m.TrimTextCache();
 }
 
@@ -256,6 +251,9 @@ bool SdlBackend::ProcessMessages() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) m.ChooseVsync();
+                break;
             case SDL_MOUSEMOTION: m.MapToGame(e.motion.x, e.motion.y, m.pointer.x, m.pointer.y); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {

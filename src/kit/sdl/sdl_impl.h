@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/frame_pacer.h"
 #include "kit/headless_backend.h"
 #include "kit/sdl/sdl_backend.h"
 
@@ -77,8 +78,7 @@ struct SdlBackend::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;    // Window mode: the 800 x 600 picture
     SDL_Surface* surface = nullptr;   // Offscreen mode: the software renderer's canvas
-    bool vsync = false;
-    std::uint64_t next_frame_ticks = 0;
+    FramePacer pacer = FramePacer::RealTime();
     std::uint64_t frame = 0;
 
     Handle next_handle = 1;
@@ -112,6 +112,9 @@ struct SdlBackend::Impl {
     TextInputState text_result = TextInputState::Idle;
     Handle text_font = kNoHandle;
 
+    // Asks for vsync unless the window's display refreshes slower than 60 Hz (the pacer
+    // then keeps 60 frames a second by itself), and tells the pacer what the renderer did.
+    void ChooseVsync();
     SDL_Rect Letterbox() const;
     void MapToGame(int wx, int wy, int& gx, int& gy) const;
     void DrawTextInputField();
