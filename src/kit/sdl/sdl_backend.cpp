@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kit/letterbox.h"
 #include "kit/sdl/sdl_impl.h"
 #include "kit/sjis.h"
 
@@ -191,25 +192,14 @@ void SdlBackend::Shutdown() {
     m.video_up = false;
 }
 
-SDL_Rect SdlBackend::Impl::Letterbox() const {
-    int ww = kScreenWidth, wh = kScreenHeight;
-    if (renderer) SDL_GetRendererOutputSize(renderer, &ww, &wh);
-    const double scale = std::min(ww / double(kScreenWidth), wh / double(kScreenHeight));
-    const int w = static_cast<int>(kScreenWidth * scale), h = static_cast<int>(kScreenHeight * scale);
-    return SDL_Rect{(ww - w) / 2, (wh - h) / 2, w, h};
-}
-
-void SdlBackend::Impl::MapToGame(int wx, int wy, int& gx, int& gy) const {
-    // Window coordinates may differ from renderer pixels on high-density screens.
-    int ww = 0, wh = 0, rw = 0, rh = 0;
+void SdlBackend::Impl::MapToScreen(int wx, int wy, int& sx, int& sy) const {
+    // Window coordinates may differ from drawable pixels on high-density screens.
+    int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer, &rw, &rh);
-    const double px = ww > 0 ? wx * double(rw) / ww : wx, py = wh > 0 ? wy * double(rh) / wh : wy;
-    const SDL_Rect box = Letterbox();
-    gx = box.w > 0 ? static_cast<int>((px - box.x) * kScreenWidth / box.w) : wx;
-    gy = box.h > 0 ? static_cast<int>((py - box.y) * kScreenHeight / box.h) : wy;
-    gx = std::clamp(gx, 0, kScreenWidth - 1);
-    gy = std::clamp(gy, 0, kScreenHeight - 1);
+    SDL_GetWindowSizeInPixels(window, &dw, &dh);
+    const ScreenPoint p = WindowToScreen(wx, wy, ww, wh, dw, dh);
+    sx = p.x;
+    sy = p.y;
 }
 
 void SdlBackend::Present() {
@@ -221,8 +211,11 @@ void SdlBackend::Present() {
     SDL_SetRenderTarget(m.renderer, nullptr);
     SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
     SDL_RenderClear(m.renderer);
-    const SDL_Rect box = m.Letterbox();
-    SDL_RenderCopy(m.renderer, m.target, nullptr, &box);
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(m.renderer, &dw, &dh);
+    const ScreenBox box = Letterbox(dw, dh);
+    const SDL_Rect to{box.x, box.y, box.w, box.h};
+    SDL_RenderCopy(m.renderer, m.target, nullptr, &to);
     SDL_RenderPresent(m.renderer);
     SDL_SetRenderTarget(m.renderer, m.target);
     m.pacer.FramePresented();
@@ -254,7 +247,7 @@ bool SdlBackend::ProcessMessages() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) m.ChooseVsync();
                 break;
-            case SDL_MOUSEMOTION: m.MapToGame(e.motion.x, e.motion.y, m.pointer.x, m.pointer.y); break;
+            case SDL_MOUSEMOTION: m.MapToScreen(e.motion.x, e.motion.y, m.pointer.x, m.pointer.y); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 const int bit = e.button.button == SDL_BUTTON_LEFT    ? kMouseLeft
@@ -267,7 +260,7 @@ bool SdlBackend::ProcessMessages() {
                 } else {
                     m.pointer.buttons &= ~bit;
                 }
-                m.MapToGame(e.button.x, e.button.y, m.pointer.x, m.pointer.y);
+                m.MapToScreen(e.button.x, e.button.y, m.pointer.x, m.pointer.y);
                 break;
             }
             case SDL_MOUSEWHEEL: {

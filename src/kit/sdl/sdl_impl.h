@@ -115,8 +115,8 @@ struct SdlBackend::Impl {
     // Asks for vsync unless the window's display refreshes slower than 60 Hz (the pacer
     // then keeps 60 frames a second by itself), and tells the pacer what the renderer did.
     void ChooseVsync();
-    SDL_Rect Letterbox() const;
-    void MapToGame(int wx, int wy, int& gx, int& gy) const;
+    // The screen pixel under a point of the window, outside the screen over the bars.
+    void MapToScreen(int wx, int wy, int& sx, int& sy) const;
     void DrawTextInputField();
     void ReleaseAll();
     SDL_Texture* TextTexture(Handle font, std::string_view line_sjis, Color color, Color edge,
