@@ -116,6 +116,8 @@ void StopSound(Handle sound);
 enum MouseButton : int { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4 };
 
 struct Pointer {
+    // On the 800 x 600 screen; outside 0..799 x 0..599 while over a letterboxed window's
+    // black bars, so that nothing is hit there.
     int x = 0;
     int y = 0;
     int buttons = 0;  // kMouseLeft | kMouseRight | kMouseMiddle while held

@@ -54,11 +54,11 @@ TEST_F(SdlOffscreen, JapaneseTextRendersWithTheFallbackFace) {
     EXPECT_GT(kit::TextWidth(SJ("ヴァルネスタ"), font), kit::TextWidth(SJ("ヴァル"), font));
     kit::ClearScreen();
     kit::DrawText(10, 10, SJ("戦闘開始"), 0xFFFFFF, font);
-    int lit = 0;
+    int lit = 0;  // pixels at least half white (antialiased strokes rarely cover one fully)
     for (int y = 10; y < 32; ++y)
         for (int x = 10; x < 90; ++x)
-            if (backend_->PixelAt(x, y) == 0xFFFFFFu) ++lit;
-    EXPECT_GT(lit, 20);
+            if ((backend_->PixelAt(x, y) & 0xFF) >= 0x80) ++lit;
+    EXPECT_GT(lit, 100);
 }
 
 TEST_F(SdlOffscreen, ScreenshotIsAnEightHundredBySixHundredPng) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kit/letterbox.h"
 #include "kit/sdl/sdl_impl.h"
 #include "kit/sjis.h"
 
@@ -86,21 +87,16 @@ int SdlBackend::Init(std::string_view title_sjis, std::string& error) {
             Shutdown();
             return -1;
         }
-        // Vsync paces the game only when the screen runs at 60 Hz; any other rate would
-        // make every frame-counted animation too fast or too slow, so a timer paces then.
-        SDL_DisplayMode dm;
-        const int display = SDL_GetWindowDisplayIndex(m.window);
-        m.vsync = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &dm) == 0 &&
-                  dm.refresh_rate >= 59 && dm.refresh_rate <= 61;
-        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        if (m.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-        m.renderer = SDL_CreateRenderer(m.window, -1, flags);
+        m.renderer = SDL_CreateRenderer(m.window, -1,
+                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                            SDL_RENDERER_PRESENTVSYNC);
         if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
         if (!m.renderer) {
             error = std::string("cannot create a renderer: ") + SDL_GetError();
             Shutdown();
             return -1;
         }
+        m.ChooseVsync();
         m.target = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
         if (!m.target) {
@@ -143,8 +139,20 @@ int SdlBackend::Init(std::string_view title_sjis, std::string& error) {
     }
     SetDrawColor(m.renderer, 0, 255);
     SDL_RenderClear(m.renderer);
-    m.next_frame_ticks = SDL_GetPerformanceCounter();
     return 0;
+}
+
+void SdlBackend::Impl::ChooseVsync() {
+    // Frames are counted, so a display slower than 60 Hz must not hold the loop back; any
+    // faster one may pace it, the pacer keeping it at 60.
+    SDL_DisplayMode dm;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const bool slow_display = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &dm) == 0 &&
+                              dm.refresh_rate > 0 && dm.refresh_rate < 59;
+    SDL_RenderSetVSync(renderer, slow_display ? 0 : 1);
+    SDL_RendererInfo info{};
+    pacer.SetDisplayPaces(SDL_GetRendererInfo(renderer, &info) == 0 &&
+                          (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
 }
 
 void SdlBackend::Impl::ReleaseAll() {
@@ -184,25 +192,14 @@ void SdlBackend::Shutdown() {
     m.video_up = false;
 }
 
-SDL_Rect SdlBackend::Impl::Letterbox() const {
-    int ww = kScreenWidth, wh = kScreenHeight;
-    if (renderer) SDL_GetRendererOutputSize(renderer, &ww, &wh);
-    const double scale = std::min(ww / double(kScreenWidth), wh / double(kScreenHeight));
-    const int w = static_cast<int>(kScreenWidth * scale), h = static_cast<int>(kScreenHeight * scale);
-    return SDL_Rect{(ww - w) / 2, (wh - h) / 2, w, h};
-}
-
-void SdlBackend::Impl::MapToGame(int wx, int wy, int& gx, int& gy) const {
-    // Window coordinates may differ from renderer pixels on high-density screens.
-    int ww = 0, wh = 0, rw = 0, rh = 0;
+void SdlBackend::Impl::MapToScreen(int wx, int wy, int& sx, int& sy) const {
+    // Window coordinates may differ from drawable pixels on high-density screens.
+    int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer, &rw, &rh);
-    const double px = ww > 0 ? wx * double(rw) / ww : wx, py = wh > 0 ? wy * double(rh) / wh : wy;
-    const SDL_Rect box = Letterbox();
-    gx = box.w > 0 ? static_cast<int>((px - box.x) * kScreenWidth / box.w) : wx;
-    gy = box.h > 0 ? static_cast<int>((py - box.y) * kScreenHeight / box.h) : wy;
-    gx = std::clamp(gx, 0, kScreenWidth - 1);
-    gy = std::clamp(gy, 0, kScreenHeight - 1);
+    SDL_GetWindowSizeInPixels(window, &dw, &dh);
+    const ScreenPoint p = WindowToScreen(wx, wy, ww, wh, dw, dh);
+    sx = p.x;
+    sy = p.y;
 }
 
 void SdlBackend::Present() {
@@ -214,23 +211,14 @@ void SdlBackend::Present() {
     SDL_SetRenderTarget(m.renderer, nullptr);
     SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
     SDL_RenderClear(m.renderer);
-    const SDL_Rect box = m.Letterbox();
-    SDL_RenderCopy(m.renderer, m.target, nullptr, &box);
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(m.renderer, &dw, &dh);
+    const ScreenBox box = Letterbox(dw, dh);
+    const SDL_Rect to{box.x, box.y, box.w, box.h};
+    SDL_RenderCopy(m.renderer, m.target, nullptr, &to);
     SDL_RenderPresent(m.renderer);
     SDL_SetRenderTarget(m.renderer, m.target);
-    if (!m.vsync) {
-        const std::uint64_t freq = SDL_GetPerformanceFrequency();
-        const std::uint64_t step = freq / 60;
-        std::uint64_t now = SDL_GetPerformanceCounter();
-        m.next_frame_ticks += step;
-        if (m.next_frame_ticks > now) {
-            SDL_Delay(static_cast<Uint32>((m.next_frame_ticks - now) * 1000 / freq));
-            while (SDL_GetPerformanceCounter() < m.next_frame_ticks) {
-            }
-        } else if (now - m.next_frame_ticks > freq / 4) {
-            m.next_frame_ticks = now;  // fell far behind: do not rush to catch up
-        }
-    }
+    m.pacer.FramePresented();
     m.TrimTextCache();
 }
 
@@ -256,7 +244,10 @@ bool SdlBackend::ProcessMessages() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
-            case SDL_MOUSEMOTION: m.MapToGame(e.motion.x, e.motion.y, m.pointer.x, m.pointer.y); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) m.ChooseVsync();
+                break;
+            case SDL_MOUSEMOTION: m.MapToScreen(e.motion.x, e.motion.y, m.pointer.x, m.pointer.y); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 const int bit = e.button.button == SDL_BUTTON_LEFT    ? kMouseLeft
@@ -269,7 +260,7 @@ bool SdlBackend::ProcessMessages() {
                 } else {
                     m.pointer.buttons &= ~bit;
                 }
-                m.MapToGame(e.button.x, e.button.y, m.pointer.x, m.pointer.y);
+                m.MapToScreen(e.button.x, e.button.y, m.pointer.x, m.pointer.y);
                 break;
             }
             case SDL_MOUSEWHEEL: {
@@ -439,7 +430,10 @@ void SdlBackend::Impl::DrawTextInputField() {
     int w = 0, h = 0;
     if (!text.empty()) {
         if (SDL_Texture* t = TextTexture(text_font, text, 0xFFFFFF, 0x000000, w, h)) {
-            SDL_Rect dst{text_x, text_y, w, h};
+            // Placed as DrawText places a line: in the cell from text_y down.
+            const SdlFont& f = fonts[text_font];
+            const int edge = f.outline ? f.edge : 0;
+            SDL_Rect dst{text_x - edge, text_y - f.top - edge, w, h};
             SDL_RenderCopy(renderer, t, nullptr, &dst);
         }
     }

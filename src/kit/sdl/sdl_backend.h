@@ -2,8 +2,9 @@
 //
 // The game always draws an 800 x 600 picture into an offscreen target. In Window mode the
 // target is shown scaled and letterboxed in a resizable window (F11 or Alt+Enter toggles
-// fullscreen) and mouse positions are mapped back, so the game never sees the real window
-// size. In Offscreen mode there is no window at all: a software renderer draws into a
+// fullscreen) and mouse positions are mapped back through the same letterbox, so the game
+// never sees the real window size (over the black bars the pointer lies off the screen).
+// Presents are paced to 60 a second by a FramePacer, with or without vsync. In Offscreen mode there is no window at all: a software renderer draws into a
 // surface, which is what tests and tools use to save real screenshots without a display.
 #pragma once
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/frame_pacer.h"
 #include "kit/headless_backend.h"
 #include "kit/sdl/sdl_backend.h"
 
@@ -36,6 +37,9 @@ struct SdlFont {
     TTF_Font* outline = nullptr;  // the same face with an outline, for the edge
     int size = 0;
     int edge = 1;
+    // Rows of a rendered line above the top of the size x size cell the text is drawn in:
+    // the face's ascent leaves room for accents above the kana and kanji.
+    int top = 0;
 };
 
 struct SdlSound {
@@ -74,8 +78,7 @@ struct SdlBackend::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;    // Window mode: the 800 x 600 picture
     SDL_Surface* surface = nullptr;   // Offscreen mode: the software renderer's canvas
-    bool vsync = false;
-    std::uint64_t next_frame_ticks = 0;
+    FramePacer pacer = FramePacer::RealTime();
     std::uint64_t frame = 0;
 
     Handle next_handle = 1;
@@ -109,8 +112,11 @@ struct SdlBackend::Impl {
     TextInputState text_result = TextInputState::Idle;
     Handle text_font = kNoHandle;
 
-    SDL_Rect Letterbox() const;
-    void MapToGame(int wx, int wy, int& gx, int& gy) const;
+    // Asks for vsync unless the window's display refreshes slower than 60 Hz (the pacer
+    // then keeps 60 frames a second by itself), and tells the pacer what the renderer did.
+    void ChooseVsync();
+    // The screen pixel under a point of the window, outside the screen over the bars.
+    void MapToScreen(int wx, int wy, int& sx, int& sy) const;
     void DrawTextInputField();
     void ReleaseAll();
     SDL_Texture* TextTexture(Handle font, std::string_view line_sjis, Color color, Color edge,

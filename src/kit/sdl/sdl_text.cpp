@@ -50,6 +50,53 @@ std::string FindFontFile(const std::string& face_utf8) {
     return found;
 }
 
+// Kana and kanji whose strokes reach furthest up and down (dakuten, the tails of small kana,
+// sweeping kanji), with the brackets and stops of the story texts.
+constexpr const char* kCellReference =
+    "あいうおかきけこがぎげござじずぞぱぴぷぽっゃゅょぁアイウオカキケコガギゲゴヴャュョッー"
+    "漢字牙外償噂杖捕科続薄贄落燃角薙久交備傭中半書来率勝終闘魔霊鬱龍響「」『』（）、。！？";
+
+// The first and last rows that any pixel of a rendered line touches.
+bool InkRows(TTF_Font* face, const char* utf8, int& first, int& last) {
+    first = last = -1;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, utf8, SDL_Color{255, 255, 255, 255});
+    if (!rendered) return false;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!s) return false;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            if (first < 0) first = y;
+            last = y;
+            break;
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return first >= 0;
+}
+
+// The game lays its text out in cells: a font of size N draws a line in the N rows from the
+// y it is given. A face's nominal size is its em, and antialiasing can spill a faint row
+// above or below it, so the face is shrunk a step at a time (by its resolution, 72 dpi being
+// the nominal size) until the reference line fits in N rows, and the line is then centred
+// in the cell. Returns the rows of the rendered line above the cell's top.
+int FitToCell(TTF_Font* face, int size, unsigned& dpi) {
+    constexpr unsigned kSmallestDpi = 54;  // three quarters of the nominal size at most
+    int first = 0, last = 0;
+    for (;;) {
+        if (!InkRows(face, kCellReference, first, last)) return 0;
+        if (last - first + 1 <= size || dpi <= kSmallestDpi) break;
+        --dpi;
+        if (TTF_SetFontSizeDPI(face, size, dpi, dpi) != 0) return 0;
+    }
+    return first - (size - (last - first + 1)) / 2;
+}
+
 }  // namespace
 
 bool SdlBackend::RegisterFontFile(const std::string& path) {
@@ -74,14 +121,16 @@ Handle SdlBackend::CreateFont(std::string_view face_sjis, int size, int thicknes
     if (file.empty()) return kNoHandle;
     SdlFont font;
     font.size = size;
-    font.face = TTF_OpenFont(file.c_str(), size);
+    unsigned dpi = 72;
+    font.face = TTF_OpenFontDPI(file.c_str(), size, dpi, dpi);
     if (!font.face) return kNoHandle;
     // A heavy face reads best at small sizes with a light hint; thickness above 5 asks for
     // bold when the face has no heavier weight.
     TTF_SetFontHinting(font.face, TTF_HINTING_LIGHT);
     if (thickness > 6) TTF_SetFontStyle(font.face, TTF_STYLE_BOLD);
+    font.top = FitToCell(font.face, size, dpi);
     font.edge = size >= 24 ? 2 : 1;
-    font.outline = TTF_OpenFont(file.c_str(), size);
+    font.outline = TTF_OpenFontDPI(file.c_str(), size, dpi, dpi);
     if (font.outline) {
         TTF_SetFontHinting(font.outline, TTF_HINTING_LIGHT);
         TTF_SetFontOutline(font.outline, font.edge);
@@ -174,7 +223,7 @@ void SdlBackend::DrawText(int x, int y, std::string_view text_sjis, Color color,
             int w = 0, h = 0;
             if (SDL_Texture* t = m.TextTexture(font, line, color, edge, w, h)) {
                 SDL_SetTextureAlphaMod(t, 255);
-                SDL_Rect dst{x - offset, line_y - offset, w, h};
+                SDL_Rect dst{x - offset, line_y - f->second.top - offset, w, h};
                 SDL_RenderCopy(m.renderer, t, nullptr, &dst);
             }
         }

@@ -110,7 +110,7 @@ void FieldUnit(const BattleUnit& unit, int px, int py, int ap, int cost) {
     }
     const GameAssets& a = Assets();
     const std::string number = panel::Format(SJ("%d"), ap);
-    kit::DrawText(px - 30 - kit::TextWidth(number, a.main.handle), py - a.main.size / 2 - 8, number,
+    kit::DrawText(px - 30 - kit::TextWidth(number, a.main.handle), py - a.main.size / 2, number,
                   SideColor(kSideParty), a.main.handle);
     const int width = unit.max_ap * (kBoxWidth + kBoxGap);
     ApGauge(px - width / 2, py + 16, unit.max_ap, ap, cost, unit.ap_plus);
