@@ -20,17 +20,17 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-klee")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "turn-based tactics role-playing game (Japanese)
- Valnesta is a single-player tactics role-playing game with a Japanese
- interface, played with the mouse alone. A story told in illustrated scenes
- leads from battle to battle; each battle is fought turn by turn on a field of
- hexagonal cells. Between battles the party changes jobs and attacks at its
- base and saves in one of ten slots.
- .
- The package also holds the stage editor, valnesta-editor. Settings and saves
- are kept in the player's home folder (~/.config/valnesta and
- ~/.local/share/valnesta). The Japanese text is drawn with the Klee One font
- (fonts-klee, SIL Open Font License 1.1).")
+# The long description; CPack puts the summary above it and indents it for the control file.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Valnesta is a single-player tactics role-playing game with a Japanese
+interface, played with the mouse alone. A story told in illustrated scenes
+leads from battle to battle; each battle is fought turn by turn on a field of
+hexagonal cells. Between battles the party changes jobs and attacks at its
+base and saves in one of ten slots.
+
+The package also holds the stage editor, valnesta-editor. Settings and saves
+are kept in the player's home folder (~/.config/valnesta and
+~/.local/share/valnesta). The Japanese text is drawn with the Klee One font
+(fonts-klee, SIL Open Font License 1.1).")
 
 include(CPack)
