@@ -57,9 +57,8 @@ std::string MakeFolders(const std::string& folder) {
 
 // Whether `folder` lies under `base`.
 bool Inside(const std::string& folder, const std::string& base) {
-    if (base == "/") return true;
-    return folder.size() > base.size() && folder.compare(0, base.size(), base) == 0 &&
-           folder[base.size()] == '/';
+    if (folder.size() <= base.size() || folder.compare(0, base.size(), base) != 0) return false;
+    return base.back() == '/' || folder[base.size()] == '/';
 }
 
 // Whether `name` is `key` or lies under it, and what follows ("" or "/rest").

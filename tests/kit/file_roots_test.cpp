@@ -148,6 +148,8 @@ TEST(FileRoots, AnUnusableHomeGivesOneLineAndNoFolder) {
          "no home folder at " + blocked + ": settings and saves cannot be written"},
         {"home is missing", {games, t.root + "/gone", nullopt, nullopt}, false, false,
          "no home folder at " + t.root + "/gone: settings and saves cannot be written"},
+        {"home is missing, named with a final /", {games, t.root + "/gone/", nullopt, nullopt}, false,
+         false, "no home folder at " + t.root + "/gone/: settings and saves cannot be written"},
         {"the XDG data folder cannot be made", {games, t.root + "/home", nullopt, blocked}, true, false,
          "cannot create " + blocked + "/valnesta (Not a directory): saves cannot be written"},
         {"both XDG folders cannot be made", {games, t.root + "/home", blocked + "/c", blocked + "/d"},
