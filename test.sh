@@ -2,8 +2,8 @@
 # Installs what is missing, checks that every include points down the source layers, builds
 # everything, then runs every test headless: once in the normal build and once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target for a bounded
-# time, the real game in a virtual X window (smoke test) and a short soak of automatic
-# battles under the sanitizers.
+# time, the real game in a virtual X window (smoke test), the Debian package unpacked and
+# started in one, and a short soak of automatic battles under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -25,6 +25,9 @@ vq_configure_and_build build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=
 
 echo "== Smoke test (the real window under Xvfb) =="
 scripts/smoke.sh
+echo "== Package (the Debian package, unpacked and started under Xvfb) =="
+cmake --build build --target package -j "$(nproc)" >/dev/null
+scripts/package_check.sh
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

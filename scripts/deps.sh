@@ -10,6 +10,7 @@ VQ_PACKAGES=(
   libcairo2-dev libjpeg-dev libpng-dev libfreetype-dev fonts-klee
   lame
   xvfb xauth xdotool imagemagick libx11-dev
+  dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev
 )
 

@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "app/editor_entry.h"
+#include "kit/file_roots.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
 
 int main() {
+    kit::UseRootsOfThisProgram("valnesta-editor");
     kit::Install(std::make_unique<kit::SdlBackend>(kit::SdlBackend::Mode::Window));
     const int result = RunStageEditor();
     if (result != 0 && !kit::LastError().empty())

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "app/app.h"
+#include "kit/file_roots.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
 
 int main() {
+    kit::UseRootsOfThisProgram("valnesta");
     kit::Install(std::make_unique<kit::SdlBackend>(kit::SdlBackend::Mode::Window));
     const int result = RunGame();
     if (result != 0 && !kit::LastError().empty())

@@ -9,6 +9,7 @@
 
 #include "kit/backend.h"
 #include "kit/draw_log.h"
+#include "kit/file_roots.h"
 #include "kit/sjis.h"
 
 namespace kit {
@@ -30,11 +31,12 @@ KitState& State() {
 Backend* B() { return State().backend.get(); }
 
 // Game code builds paths from its Shift-JIS texts (field types, backgrounds); the file
-// system names files in UTF-8. ASCII paths pass unchanged.
+// system names files in UTF-8. ASCII paths pass unchanged. The game's relative names are
+// then placed under their root (file_roots.h).
 std::string Native(const std::string& path) {
     for (unsigned char c : path)
-        if (c >= 0x80) return ToUtf8(path);
-    return path;
+        if (c >= 0x80) return RootedPath(ToUtf8(path));
+    return RootedPath(path);
 }
 
 void Record(DrawCall call) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <fstream>
 
+#include "kit/file_roots.h"
+
 namespace {
 
 bool MakeFolder(const std::string& folder) {
@@ -32,6 +34,25 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// The safe write itself, into a folder already placed under its root.
+bool WriteIntoFolder(const std::string& folder, const std::string& name,
+                     std::span<const std::uint8_t> bytes, const SaveFileOps& ops) {
+    if (!ops.make_folder(folder)) return false;
+    const std::string path = folder + "/" + name;
+    const std::string temporary = path + ".tmp";
+
+    std::FILE* file = ops.open(temporary);
+    if (!file) return false;
+    bool written = ops.write(file, bytes) && ops.flush(file);
+    written = ops.close(file) && written;
+    if (!written || !ops.rename(temporary, path)) {
+        ops.remove(temporary);
+        return false;
+    }
+    ops.sync_folder(folder);
+    return true;
+}
+
 }  // namespace
 
 SaveFileOps RealSaveFileOps() {
@@ -51,27 +72,18 @@ SaveFileOps RealSaveFileOps() {
     return ops;
 }
 
-bool WriteFileSafely(const std::string& folder, const std::string& name,
+bool WriteFileSafely(const std::string& game_folder, const std::string& name,
                      std::span<const std::uint8_t> bytes, const SaveFileOps& ops) {
-    if (!ops.make_folder(folder)) return false;
-    const std::string path = folder + "/" + name;
-    const std::string temporary = path + ".tmp";
-
-    std::FILE* file = ops.open(temporary);
-    if (!file) return false;
-    bool written = ops.write(file, bytes) && ops.flush(file);
-    written = ops.close(file) && written;
-    if (!written || !ops.rename(temporary, path)) {
-        ops.remove(temporary);
-        return false;
-    }
-    ops.sync_folder(folder);
-    return true;
+    const std::string folder = kit::RootedPath(game_folder, kit::FileUse::Write);
+    const bool written = !folder.empty() && WriteIntoFolder(folder, name, bytes, ops);
+    if (!written) kit::ReportUnwritten(name, folder);
+    return written;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, size_t limit) {
+std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& name, size_t limit) {
+    const std::string path = kit::RootedPath(name);
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (path.empty() || !in) return std::nullopt;
     std::vector<std::uint8_t> bytes(limit);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
     bytes.resize(static_cast<size_t>(in.gcount()));

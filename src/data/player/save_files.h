@@ -36,11 +36,12 @@ struct SaveFileOps {
 SaveFileOps RealSaveFileOps();
 
 // Writes `bytes` as the file `folder`/`name`, through a temporary file and a rename. The
-// folder is created when missing. On any failure the old file stays as it was, the
-// temporary file is removed and false is returned.
+// folder is a game folder name placed under its root (kit/file_roots.h) and created when
+// missing. On any failure the old file stays as it was, the temporary file is removed and
+// false is returned (an installed game also says so on standard error).
 bool WriteFileSafely(const std::string& folder, const std::string& name,
                      std::span<const std::uint8_t> bytes, const SaveFileOps& ops);
 
-// Up to `limit` bytes from the start of a file, read in one go; nothing when the file
-// cannot be opened.
+// Up to `limit` bytes from the start of a file (a game file name, placed under its root),
+// read in one go; nothing when the file cannot be opened.
 std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, size_t limit);

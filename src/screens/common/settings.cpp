@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kit/file_roots.h"
 #include "kit/kit.h"
 #include "rules/scenario/global_state.h"
 #include "screens/common/sound_manager.h"
@@ -25,13 +26,13 @@ void WriteSettings() {
                            static_cast<char>(sound.GetVolume(1) & 0xFF)};
     // Written beside the old file and renamed over it, so an interrupted write never
     // leaves a half-written settings file.
-    const std::string temp = std::string(kSettingsPath) + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return;
-    const bool ok = std::fwrite(bytes, 1, 2, f) == 2;
-    if (std::fclose(f) != 0 || !ok) {
-        std::remove(temp.c_str());
-        return;
-    }
-    if (std::rename(temp.c_str(), kSettingsPath) != 0) std::remove(temp.c_str());
+    const std::string path = kit::RootedPath(kSettingsPath, kit::FileUse::Write);
+    const std::string temp = path + ".tmp";
+    std::FILE* f = path.empty() ? nullptr : std::fopen(temp.c_str(), "wb");
+    bool ok = f != nullptr && std::fwrite(bytes, 1, 2, f) == 2;
+    if (f != nullptr && std::fclose(f) != 0) ok = false;
+    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (ok) return;
+    if (f != nullptr) std::remove(temp.c_str());
+    kit::ReportUnwritten("the settings", path);
 }

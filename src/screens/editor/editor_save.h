@@ -25,5 +25,6 @@ std::string StoryTableText(const BattleState& b);
 std::string FreeTableText(const BattleState& b, const EditorState& e);
 
 // Writes a table as kStageTableFolder/name through a temporary file and a rename, so an
-// existing table is replaced whole or not at all. False when it cannot be written.
+// existing table is replaced whole or not at all (an installed game writes into the
+// player's data folder instead, see kit/file_roots.h). False when it cannot be written.
 bool WriteStageTable(const std::string& file_name_sjis, const std::string& text);

@@ -1,6 +1,7 @@
 // artgen: draws all of the game's pictures.
 //   artgen <content-dir> <out-dir>                 writes <out-dir>/data/graph/...
 //   artgen --contact-sheet <out-dir> <file.png>    one page showing every picture
+//   artgen --icons <out-dir>                       the game's icon in every theme size
 // With ARTGEN_TIMING set in the environment, each drawing task reports its duration.
 #include <cstdio>
 #include <exception>
@@ -14,7 +15,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: artgen <content-dir> <out-dir>\n"
-                 "       artgen --contact-sheet <out-dir> <file.png>\n");
+                 "       artgen --contact-sheet <out-dir> <file.png>\n"
+                 "       artgen --icons <out-dir>\n");
     return 2;
 }
 
@@ -24,6 +26,10 @@ int Run(int argc, char** argv) {
             const art::Lettering letters;
             const int shown = art::WriteContactSheet(argv[2], argv[3], letters);
             std::printf("artgen: contact sheet with %d pictures: %s\n", shown, argv[3]);
+            return 0;
+        }
+        if (argc == 3 && std::string(argv[1]) == "--icons") {
+            art::WriteAppIcons(argv[2], "valnesta");
             return 0;
         }
         if (argc != 3 || std::string(argv[1]).rfind("-", 0) == 0) return Usage();

@@ -63,4 +63,10 @@ int Generate(const std::filesystem::path& content, const std::filesystem::path& 
 int WriteContactSheet(const std::filesystem::path& out_dir, const std::filesystem::path& png,
                       const Lettering& letters);
 
+// The game's icon at `size` x `size` pixels, and every size of the icon theme as
+// <out-dir>/hicolor/<N>x<N>/apps/<name>.png. Both throw on failure.
+inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+void DrawAppIcon(int size, const std::filesystem::path& png);
+int WriteAppIcons(const std::filesystem::path& out_dir, const std::string& name);
+
 }  // namespace art
