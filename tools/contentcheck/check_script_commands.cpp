@@ -54,11 +54,12 @@ void CheckUnknownKeyword(CheckContext& c, const ScriptCommandAt& at) {
     const std::string& keyword = at.command.keyword;
     std::string hint;
     for (const auto& [known, handler] : Global().keywords) {
-        const bool same = known.size() == keyword.size() &&
-                          std::equal(known.begin(), known.end(), keyword.begin(), [](char a, char b) {
-                              return std::tolower(static_cast<unsigned char>(a)) ==
-                                     std::tolower(static_cast<unsigned char>(b));
-                          });
+        const bool same =
+            known.size() == keyword.size() &&
+            std::equal(known.begin(), known.end(), keyword.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            });
         if (same) hint = " (keywords are case-sensitive: \\" + known + ")";
     }
     Error(c, at, "unknown command " + Quoted(Command(at)) + hint + ": the game ignores the line");
@@ -70,9 +71,10 @@ void CheckEnd(CheckContext& c, const ScriptCommandAt& at) {
     const std::string& target = at.Args()[0];
     if (NoArgument(at.Args())) return;  // the script goes on: nothing ends
     if (target != "Stay" && !kScenes.contains(target)) {
-        Error(c, at, "\\End(" + kit::ToUtf8(target) +
-                         ") ends the script without a scene to go to (Battle, Stay, World, "
-                         "Scenario, Title, Quick or Next)");
+        Error(c, at,
+              "\\End(" + kit::ToUtf8(target) +
+                  ") ends the script without a scene to go to (Battle, Stay, World, "
+                  "Scenario, Title, Quick or Next)");
     } else if (target == "Stay" && at.file.InStoryScene()) {
         Error(c, at, "\\End(Stay) in the story scene leaves the player in an empty scene");
     }
@@ -106,8 +108,7 @@ void CheckBackground(CheckContext& c, const ScriptCommandAt& at) {
 }
 
 void CheckParty(CheckContext& c, const ScriptCommandAt& at) {
-    if (!NeedsArguments(c, at, 7, "7 arguments (mode, slot, person, job, three attacks)"))
-        return;
+    if (!NeedsArguments(c, at, 7, "7 arguments (mode, slot, person, job, three attacks)")) return;
     const TextList& a = at.Args();
     if (a[0] != "Add") return;  // any other mode empties the slot
     const int slot = ReadNumber(a[1]);
@@ -118,9 +119,10 @@ void CheckParty(CheckContext& c, const ScriptCommandAt& at) {
         Error(c, at, "job " + Quoted(a[3]) + " is not in the job tables: nobody joins");
     for (int i = 4; i < 7; ++i)
         if (a[i] != "None" && !Named(c.db->attacks, a[i]))
-            Error(c, at, "attack " + Quoted(a[i]) +
-                             " is not in the attack tables: the slot stays empty (write None "
-                             "for an empty slot)");
+            Error(c, at,
+                  "attack " + Quoted(a[i]) +
+                      " is not in the attack tables: the slot stays empty (write None "
+                      "for an empty slot)");
 }
 
 void CheckJob(CheckContext& c, const ScriptCommandAt& at) {
@@ -134,22 +136,21 @@ void CheckAttack(CheckContext& c, const ScriptCommandAt& at) {
     const TextList& a = at.Args();
     if (!Named(c.db->attacks, a[1]))
         Error(c, at, "attack " + Quoted(a[1]) + " is not in the attack tables: nothing is added");
-    if (ReadNumber(a[2]) < 1)
-        Error(c, at, "count " + Quoted(a[2]) + " adds no attack");
+    if (ReadNumber(a[2]) < 1) Error(c, at, "count " + Quoted(a[2]) + " adds no attack");
 }
 
 bool StageHasTable(int stage) {
     switch (StageKindOf(stage)) {
-    case StageKind::Story:
-        for (int d = 0; d < 3; ++d)
-            for (int v = 0; v < 2; ++v)
-                if (kit::FileExists(StageTablePath(StageKey(stage, d, v)))) return true;
-        return false;
-    case StageKind::Free:
-    case StageKind::Extra:
-        return kit::FileExists(StageTablePath(std::to_string(stage)));
-    default:
-        return false;
+        case StageKind::Story:
+            for (int d = 0; d < 3; ++d)
+                for (int v = 0; v < 2; ++v)
+                    if (kit::FileExists(StageTablePath(StageKey(stage, d, v)))) return true;
+            return false;
+        case StageKind::Free:
+        case StageKind::Extra:
+            return kit::FileExists(StageTablePath(std::to_string(stage)));
+        default:
+            return false;
     }
 }
 
@@ -162,8 +163,9 @@ void CheckStage(CheckContext& c, const ScriptCommandAt& at) {
     if (a.Count() < 3) {
         Error(c, at, "\\Stage(Add,…) needs a stage number; the game passes over it");
     } else if (!StageHasTable(ReadNumber(a[2]))) {
-        Error(c, at, "stage " + kit::ToUtf8(a[2]) +
-                         " has no stage table: the place would offer an empty battle");
+        Error(c, at,
+              "stage " + kit::ToUtf8(a[2]) +
+                  " has no stage table: the place would offer an empty battle");
     }
 }
 
@@ -173,32 +175,37 @@ void CheckState(CheckContext& c, const ScriptCommandAt& at) {
     CheckPerson(c, at, a[0], "nothing changes");
     const std::string& stat = a[1];
     const size_t underscore = stat.find('_');
-    const int index =
-        underscore == std::string::npos ? -1 : ReadNumber(std::string_view(stat).substr(underscore + 1));
+    const int index = underscore == std::string::npos
+                          ? -1
+                          : ReadNumber(std::string_view(stat).substr(underscore + 1));
     if (stat != "HP" && stat != "Def" && (index < 0 || index >= kWeaponKinds))
-        Error(c, at, "value " + Quoted(stat) +
-                         " is none of HP, Def or X_0 to X_5 (extra damage by weapon kind): "
-                         "nothing changes");
+        Error(c, at,
+              "value " + Quoted(stat) +
+                  " is none of HP, Def or X_0 to X_5 (extra damage by weapon kind): "
+                  "nothing changes");
 }
 
 void CheckWait(CheckContext& c, const ScriptCommandAt& at) {
     const TextList& a = at.Args();
     const std::string& name = a[0];
     if (!Global().triggers.contains(name)) {
-        Error(c, at, "\\Wait for the unknown trigger " + Quoted(name) +
-                         ": the script would wait for ever");
+        Error(
+            c, at,
+            "\\Wait for the unknown trigger " + Quoted(name) + ": the script would wait for ever");
         return;
     }
     const auto shape = std::find_if(kTriggerShapes.begin(), kTriggerShapes.end(),
                                     [&](const TriggerShape& s) { return s.name == name; });
     if (shape == kTriggerShapes.end()) return;
     if (a.Count() - 1 != shape->arguments)
-        Error(c, at, kit::ToUtf8(name) + " takes " + std::to_string(shape->arguments) +
-                         " arguments after its name, not " + std::to_string(a.Count() - 1));
+        Error(c, at,
+              kit::ToUtf8(name) + " takes " + std::to_string(shape->arguments) +
+                  " arguments after its name, not " + std::to_string(a.Count() - 1));
     if (shape->battle_only && at.file.InStoryScene())
-        Error(c, at, kit::ToUtf8(name) +
-                         " fires only in a battle: in the story scene the script would wait "
-                         "for ever");
+        Error(c, at,
+              kit::ToUtf8(name) +
+                  " fires only in a battle: in the story scene the script would wait "
+                  "for ever");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <vector>
 
 #include "gamedata/csv_grid.h"
@@ -113,7 +112,8 @@ void CheckOption(CheckContext& c, const ScriptCommandAt& at,
     for (int r = 1; r <= k; ++r) {
         const std::string& label = a[k + r];
         const auto [first, last] = labels.equal_range(label);
-        const bool below = std::any_of(first, last, [&](const auto& l) { return l.second > at.index; });
+        const bool below =
+            std::any_of(first, last, [&](const auto& l) { return l.second > at.index; });
         if (!below)
             c.LineError(at.file.path, at.Line(),
                         "choice " + Number(r) + " goes to label " + Quoted(label) + ", which " +
@@ -169,12 +169,11 @@ void CheckMusic(CheckContext& c, const ScriptFile& f) {
             c.LineWarning(f.path, line,
                           "music " + Quoted(name) +
                               " is never loaded: the scene preloads only music written with "
-                              "a third argument, such as \\Sound(" + kit::ToUtf8(name) +
-                              ",BGM,TRUE); this line plays nothing");
+                              "a third argument, such as \\Sound(" +
+                              kit::ToUtf8(name) + ",BGM,TRUE); this line plays nothing");
         } else if (const auto it = unloaded.find(name); it != unloaded.end()) {
             c.LineWarning(f.path, line,
-                          "music " + Quoted(name) + " was unloaded at line " +
-                              Number(it->second) +
+                          "music " + Quoted(name) + " was unloaded at line " + Number(it->second) +
                               " when it stopped for other music: played again in the same "
                               "script it plays nothing");
         } else {
@@ -221,6 +220,19 @@ void CheckScript(CheckContext& c, const ScriptFile& f) {
     CheckPhase(c, f);
 }
 
+// "before" for stage_N_before.txt, and so on; empty for a name the game never reads.
+std::string PhaseOf(const std::string& name) {
+    const std::string stem = name.substr(0, name.size() - 4);  // without ".txt"
+    const size_t cut = stem.rfind('_');
+    const std::string phase = stem.substr(cut + 1);
+    const std::string number = cut > 6 ? stem.substr(6, cut - 6) : "";
+    const bool numbered =
+        !number.empty() && number.find_first_not_of("-0123456789") == std::string::npos;
+    for (const char* known : {"before", "battle", "after", "result"})
+        if (numbered && phase == known) return phase;
+    return "";
+}
+
 bool StoryStageExists(int stage) {
     for (int d = 0; d < 3; ++d)
         for (int v = 0; v < 2; ++v)
@@ -231,15 +243,12 @@ bool StoryStageExists(int stage) {
 }  // namespace
 
 void CheckScripts(CheckContext& context) {
-    static const std::regex kPhaseName("stage_-?[0-9]+_(before|battle|after|result)\\.txt");
     std::error_code ec;
     std::vector<std::pair<std::string, std::string>> scripts;  // path, phase
     for (const auto& entry : std::filesystem::directory_iterator("data/scenario", ec)) {
         const std::string name = entry.path().filename().string();
-        std::smatch match;
         if (entry.is_regular_file() && name.starts_with("stage_") && name.ends_with(".txt"))
-            scripts.emplace_back("data/scenario/" + name,
-                                 std::regex_match(name, match, kPhaseName) ? match[1].str() : "");
+            scripts.emplace_back("data/scenario/" + name, PhaseOf(name));
     }
     std::sort(scripts.begin(), scripts.end());
     for (const auto& [path, phase] : scripts) CheckScript(context, ReadScript(path, phase));

@@ -68,9 +68,8 @@ void CheckTextFile(CheckContext& c, const std::string& path,
                     std::to_string(lines.size()) + " lines from y " + std::to_string(box->y) +
                         ", " + std::to_string(box->font_size) + " px apart: line " +
                         std::to_string(line) + " reaches y " +
-                        std::to_string(box->y + line * box->font_size) +
-                        ", below the bottom of " + box->name + " (y " +
-                        std::to_string(box->bottom) + ")");
+                        std::to_string(box->y + line * box->font_size) + ", below the bottom of " +
+                        box->name + " (y " + std::to_string(box->bottom) + ")");
         break;
     }
 }
@@ -101,8 +100,7 @@ void CheckStageTitles(CheckContext& c) {
 
 }  // namespace
 
-std::string PastRightEdge(const CheckContext& c, const TextBox& box, std::string_view line,
-                          int x) {
+std::string PastRightEdge(const CheckContext& c, const TextBox& box, std::string_view line, int x) {
     if (!c.CanMeasure()) return "";
     const int width = c.Width(line, box.font_size);
     if (x + width <= box.right) return "";

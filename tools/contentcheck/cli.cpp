@@ -65,8 +65,8 @@ int RunContentCheck(const std::vector<std::string>& args, std::ostream& out, std
     }
     std::vector<Finding> findings;
     {
-        CheckScope scope(root, make_backend ? make_backend()
-                                            : std::make_unique<kit::HeadlessBackend>());
+        CheckScope scope(root,
+                         make_backend ? make_backend() : std::make_unique<kit::HeadlessBackend>());
         if (!scope.Started()) {
             err << "contentcheck: the kit does not start: " << kit::LastError() << '\n';
             return 2;

@@ -8,9 +8,7 @@
 
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // the check plays nothing
-    return RunContentCheck(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                           [] {
-                               return std::make_unique<kit::SdlBackend>(
-                                   kit::SdlBackend::Mode::Offscreen);
-                           });
+    return RunContentCheck(
+        std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+        [] { return std::make_unique<kit::SdlBackend>(kit::SdlBackend::Mode::Offscreen); });
 }

@@ -9,5 +9,4 @@
 
 // The finding's message when a line drawn at x in the box's font runs past the box's
 // right edge; empty when it fits (or nothing can be measured).
-std::string PastRightEdge(const CheckContext& c, const TextBox& box, std::string_view line,
-                          int x);
+std::string PastRightEdge(const CheckContext& c, const TextBox& box, std::string_view line, int x);
