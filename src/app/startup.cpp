@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "data/player/player_data.h"
@@ -16,8 +17,6 @@
 #include "screens/common/sound_manager.h"
 
 namespace {
-
-GameFont MakeFont(int size) { return {kit::CreateFont(SJ(kFontFace), size, 5), size}; }
 
 std::string Num(int n) { return std::to_string(n); }
 
@@ -101,19 +100,11 @@ void PrepareIcons() {
 
 void LoadFaces() {
     GameAssets& a = Assets();
-    for (int i = 0; i < kTableSize; ++i) {
-        PersonDef& person = Db().persons[size_t(i)];
-        bool first_handled = false;
-        for (int e = 0; e < 3; ++e) {
-            const std::string key = person.name + "_" + Num(e);
-            if (!a.faces.count(key)) {
-                const std::string path = "data/graph/fc/face_" + Num(i) + "_" + Num(e) + ".png";
-                if (!kit::FileExists(path)) break;
-                a.faces[key].Set(path, 1, 1, true);
-            }
-            if (e == 0) first_handled = true;
-        }
-        if (first_handled) person.face = a.faces[person.name + "_0"].Frame(0);
+    for (const auto& [key, path] : FacePictureFiles(Db()))
+        if (!a.faces.count(key)) a.faces[key].Set(path, 1, 1, true);
+    for (PersonDef& person : Db().persons) {
+        const auto it = a.faces.find(person.name + "_0");
+        if (it != a.faces.end()) person.face = it->second.Frame(0);
     }
 }
 
@@ -146,10 +137,28 @@ void ResetPlayerLists() {
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> FacePictureFiles(const GameDatabase& db) {
+    std::vector<std::pair<std::string, std::string>> files;
+    std::set<std::string> keys;
+    for (int i = 0; i < kTableSize; ++i) {
+        const PersonDef& person = db.persons[size_t(i)];
+        for (int e = 0; e < kFaceExpressions; ++e) {
+            // A second person of the same name shows the first one's faces.
+            const std::string key = person.name + "_" + Num(e);
+            if (keys.count(key)) continue;
+            const std::string path = "data/graph/fc/face_" + Num(i) + "_" + Num(e) + ".png";
+            if (!kit::FileExists(path)) break;
+            keys.insert(key);
+            files.emplace_back(key, path);
+        }
+    }
+    return files;
+}
+
 int StartupLoad() {
     GameAssets& a = Assets();
     kit::RegisterFontFile(kFontFile);
-    a.main = MakeFont(20);
+    a.main = CreateGameFont(kMainFontSize);
 
     kit::Handle loading = kit::LoadPicture("data/graph/sn/load.jpg");
     kit::DrawPicture(0, 0, loading);
@@ -169,9 +178,9 @@ int StartupLoad() {
     ReadSoundTable("data/csv/ad/se.csv", "data/audio/se/", kEffect, true);
     ReadSettings();
 
-    a.small = MakeFont(12);
-    a.medium = MakeFont(16);
-    a.large = MakeFont(28);
+    a.small = CreateGameFont(kSmallFontSize);
+    a.medium = CreateGameFont(kMediumFontSize);
+    a.large = CreateGameFont(kLargeFontSize);
     MeasureWidths();
     ReadFieldTypes();
     PreparePictures();

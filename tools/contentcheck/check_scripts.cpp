@@ -1,79 +1,271 @@
-// Scenario scripts: pictures and sounds named by command lines that the tables lack. The
-// game just skips them, so these are warnings.
+// Scenario scripts, read with the game's own reader and command syntax and checked
+// against the game's keyword and trigger tables. Findings are given as path:line, the line
+// of the file the script line begins on.
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <vector>
 
-#include "check_context.h"
-#include "data/text/text_list.h"
+#include "data/text/csv_grid.h"
+#include "data/tables/stage_loader.h"
 #include "kit/kit.h"
+#include "kit/sjis.h"
+#include "rules/scenario/script_engine.h"
+#include "script_check.h"
+#include "text_fit.h"
 
 namespace {
 
-struct Command {
-    std::string keyword;
-    std::vector<std::string> arguments;
-    int first_argument = 0;  // byte offset of the first argument in the line
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+std::string Number(int n) { return std::to_string(n); }
+
+ScriptFile ReadScript(const std::string& path, const std::string& phase) {
+    // The game reads a missing file as one empty line.
+    const std::optional<std::string> bytes = kit::ReadFile(path);
+    return {path, phase, NumberedScriptLines(bytes ? *bytes : std::string())};
+}
+
+// The display lines of a text cut `width` bytes wide and at each "\n" escape: how many
+// there are and the widest piece between two escapes, in bytes.
+struct PageShape {
+    int lines = 0;
+    size_t widest = 0;
+    std::vector<std::string> shown;  // what the first three display lines hold
 };
 
-// A line with its comment cut off; false when it is no command line.
-bool ParseCommand(std::string line, Command& command) {
-    line = line.substr(0, line.find("//"));
-    if (line.empty() || line[0] != '\\') return false;
-    const size_t open = line.find('(');
-    command.keyword = line.substr(1, open == std::string::npos ? std::string::npos : open - 1);
-    if (open == std::string::npos) return true;
-    const size_t close = line.find(')', open);
-    command.arguments = Split(line.substr(open + 1, close == std::string::npos ? std::string::npos
-                                                                               : close - open - 1),
-                              ",")
-                            .Items();
-    command.first_argument = static_cast<int>(open + 1);
-    return true;
+PageShape ShapeOf(const std::string& text, int width) {
+    PageShape shape;
+    const std::vector<std::string> pieces = Split(text, "\\n").Items();
+    const size_t w = static_cast<size_t>(width);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::string& piece = pieces[i];
+        if (i + 1 == pieces.size() && piece.empty() && i > 0) break;  // a final "\n"
+        shape.widest = std::max(shape.widest, piece.size());
+        shape.lines += std::max<int>(1, static_cast<int>((piece.size() + w - 1) / w));
+    }
+    std::array<std::string, 3> shown;
+    SplitMessage(shown, text, width);
+    shape.shown.assign(shown.begin(), shown.end());
+    return shape;
 }
 
-void CheckCommand(CheckContext& c, const std::string& path, int line, const Command& command) {
-    const std::vector<std::string>& args = command.arguments;
-    if (command.keyword == "BGI" && !args.empty() && !args[0].empty() &&
-        !c.backgrounds.contains(args[0]))
-        c.Warning(path, line, command.first_argument,
-                  "background " + Quoted(args[0]) + " is not in the first 12 rows of bgi.csv");
-    if (command.keyword != "Sound" || args.size() < 2) return;
-    const bool music = args[1] == "0" || args[1] == "BGM";
-    if (music && !c.music.contains(args[0]))
-        c.Warning(path, line, command.first_argument,
-                  "music " + Quoted(args[0]) + " is not in bgm.csv");
-    if (!music && !c.effects.contains(args[0]))
-        c.Warning(path, line, command.first_argument,
-                  "sound " + Quoted(args[0]) + " is not in se.csv");
-}
-
-void CheckScript(CheckContext& c, const std::string& path) {
-    auto bytes = kit::ReadFile(path);
-    if (!bytes) return;
-    const std::string text = bytes->substr(0, bytes->find('\0'));
-    const std::vector<std::string> lines = Split(text, "\n").Items();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::string line = lines[i];
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        Command command;
-        if (ParseCommand(line, command)) CheckCommand(c, path, static_cast<int>(i), command);
+// A text line is one page of the message window: at most three display lines of at most
+// 44 bytes; what goes beyond is cut or never shown.
+void CheckPage(CheckContext& c, const ScriptFile& f, int index) {
+    const std::string& text = f.Line(index);
+    const int line = f.FileLine(index);
+    const PageShape shape = ShapeOf(text, kMessageWidth);
+    if (shape.widest > static_cast<size_t>(kMessageWidth))
+        c.LineError(f.path, line,
+                    "a page line of " + Number(static_cast<int>(shape.widest)) +
+                        " bytes is wider than the window's " + Number(kMessageWidth) +
+                        ": it is cut after byte 44 (break it with \\n)");
+    if (shape.lines > 3)
+        c.LineError(f.path, line,
+                    "the page has " + Number(shape.lines) +
+                        " lines: the window shows three, the rest is lost");
+    for (const std::string& shown : shape.shown) {
+        const std::string past =
+            PastRightEdge(c, text_box::kMessageWindow, shown, text_box::kMessageWindow.x);
+        if (!past.empty()) c.LineError(f.path, line, past);
     }
 }
 
-bool IsStageScript(const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
-    return name.starts_with("stage_") && name.ends_with(".txt");
+// The popup of \Message(x,y,text): at most three lines, and its frame on the screen.
+void CheckPopup(CheckContext& c, const ScriptCommandAt& at) {
+    const TextList& a = at.Args();
+    if (a.Count() <= 2) return;  // hides the popup
+    const PageShape shape = ShapeOf(a[2], kPopupWidth);
+    if (shape.lines > 3)
+        c.LineError(at.file.path, at.Line(),
+                    "the popup text has " + Number(shape.lines) +
+                        " lines: it shows three, the rest is lost");
+    if (!c.CanMeasure()) return;
+    const TextBox& screen = text_box::kPopupScreen;
+    int n = 0, widest = 0;
+    while (n < 3 && !shape.shown[static_cast<size_t>(n)].empty())
+        widest = std::max(widest, c.Width(shape.shown[static_cast<size_t>(n++)], screen.font_size));
+    const int x = ReadNumber(a[0]), y = ReadNumber(a[1]);
+    const int width = widest + 32;
+    const int height = std::max(65, screen.font_size + (n - 1) * 24 + 36);
+    if (x + width > screen.right || y + height > screen.bottom)
+        c.LineError(at.file.path, at.Line(),
+                    "the popup at (" + Number(x) + ", " + Number(y) + ") is " + Number(width) +
+                        " x " + Number(height) + " px: it runs off the 800 x 600 screen");
+}
+
+// Choices: a question and k options with their labels, each label below the Option line
+// (the game looks for it there only); the rows must fit in the message window.
+void CheckOption(CheckContext& c, const ScriptCommandAt& at,
+                 const std::multimap<std::string, int>& labels) {
+    const TextList& a = at.Args();
+    if (a.Count() < 3 || a.Count() % 2 == 0) {
+        c.LineError(at.file.path, at.Line(),
+                    "\\Option needs a question, k options and k labels (" + Number(a.Count()) +
+                        " arguments): the game shows no choice");
+        return;
+    }
+    const int k = (a.Count() - 1) / 2;
+    for (int r = 1; r <= k; ++r) {
+        const std::string& label = a[k + r];
+        const auto [first, last] = labels.equal_range(label);
+        const bool below =
+            std::any_of(first, last, [&](const auto& l) { return l.second > at.index; });
+        if (!below)
+            c.LineError(at.file.path, at.Line(),
+                        "choice " + Number(r) + " goes to label " + Quoted(label) + ", which " +
+                            (first == last ? "does not exist" : "stands above the \\Option line") +
+                            ": the game looks below it only and skips a line instead");
+    }
+    const TextBox& box = text_box::kMessageWindow;
+    if (box.y + k * text_box::kMessageRowPitch + box.font_size > box.bottom)
+        c.LineError(at.file.path, at.Line(),
+                    Number(k) + " choices: the last row falls below " + box.name);
+    for (int r = 0; r <= k; ++r) {
+        const std::string row = r == 0 ? a[0] : SJ("・") + a[r];
+        const std::string past = PastRightEdge(c, box, row, box.x);
+        if (!past.empty()) c.LineError(at.file.path, at.Line(), past);
+    }
+}
+
+void CheckJump(CheckContext& c, const ScriptCommandAt& at,
+               const std::multimap<std::string, int>& labels) {
+    const std::string& label = at.Args()[0];
+    if (!label.empty() && !labels.contains(label))
+        c.LineError(at.file.path, at.Line(),
+                    "\\Jump to label " + Quoted(label) +
+                        ", which does not exist: the script goes on with the next line");
+}
+
+// Music on the music channel: the scene preloads only the music its script names with a
+// third argument, and a piece is unloaded when another one starts or when it fades out.
+// So a piece played again after another one (A, B, A) plays nothing, nor does a piece
+// written \Sound(x,BGM) that no other line of the script preloads.
+void CheckMusic(CheckContext& c, const ScriptFile& f) {
+    std::set<std::string> preloaded;
+    for (const std::string& line : f.script.lines.Items())
+        if (const std::string music = PreloadedMusic(line); !music.empty()) preloaded.insert(music);
+    std::string current;
+    std::map<std::string, int> unloaded;  // piece, file line where it was let go
+    for (int i = 0; i < f.Count(); ++i) {
+        if (!StartsWith(f.Line(i), "\\Sound(")) continue;
+        const TextList a = ParseCommand(std::string_view(f.Line(i)).substr(1)).arguments;
+        const int line = f.FileLine(i);
+        if (a.Count() == 1) {
+            if ((a[0] == "0" || a[0] == "BGM") && !current.empty()) {
+                unloaded[current] = line;  // faded out, then unloaded
+                current.clear();
+            }
+            continue;
+        }
+        if (a[1] != "0" && a[1] != "BGM") continue;
+        const std::string& name = a[0];
+        if (name == current) continue;  // still playing: nothing happens
+        if (!current.empty()) unloaded[current] = line;
+        if (!preloaded.contains(name)) {
+            c.LineWarning(f.path, line,
+                          "music " + Quoted(name) +
+                              " is never loaded: the scene preloads only music written with "
+                              "a third argument, such as \\Sound(" +
+                              kit::ToUtf8(name) + ",BGM,TRUE); this line plays nothing");
+        } else if (const auto it = unloaded.find(name); it != unloaded.end()) {
+            c.LineWarning(f.path, line,
+                          "music " + Quoted(name) + " was unloaded at line " + Number(it->second) +
+                              " when it stopped for other music: played again in the same "
+                              "script it plays nothing");
+        } else {
+            current = name;
+        }
+    }
+}
+
+// A script played in the story scene must reach an \End( that leaves it; a before script
+// that begins with one is taken for no story at all and stays active over the battle,
+// where its \End( runs again.
+void CheckPhase(CheckContext& c, const ScriptFile& f) {
+    if (!ScriptPresent(f.script.lines)) return;
+    if (f.phase == "before" && StartsWith(f.Line(0), "\\End("))
+        c.LineError(f.path, f.FileLine(0),
+                    "the before script begins with \\End(: the world starts the battle "
+                    "directly and this script plays over it, running its \\End( again");
+    if (f.InStoryScene() &&
+        std::none_of(f.script.lines.Items().begin(), f.script.lines.Items().end(),
+                     [](const std::string& l) { return StartsWith(l, "\\End("); }))
+        c.LineError(f.path, 0, "no \\End( line: the story scene would play this script for ever");
+}
+
+void CheckScript(CheckContext& c, const ScriptFile& f) {
+    std::multimap<std::string, int> labels;
+    for (int i = 0; i < f.Count(); ++i) {
+        std::string_view name;
+        if (LabelName(f.Line(i), name)) labels.emplace(std::string(name), i);
+    }
+    for (int i = 0; i < f.Count(); ++i) {
+        const std::string& line = f.Line(i);
+        if (!IsCommandLine(line)) {
+            // The result script's text lines are never shown.
+            if (!line.empty() && f.phase != "result") CheckPage(c, f, i);
+            continue;
+        }
+        const ScriptCommandAt at{f, i, ParseCommand(std::string_view(line).substr(1))};
+        CheckScriptCommand(c, at);
+        if (at.command.keyword == "Option") CheckOption(c, at, labels);
+        if (at.command.keyword == "Jump") CheckJump(c, at, labels);
+        if (at.command.keyword == "Message") CheckPopup(c, at);
+    }
+    CheckMusic(c, f);
+    CheckPhase(c, f);
+}
+
+// "before" for stage_N_before.txt, and so on; empty for a name the game never reads.
+std::string PhaseOf(const std::string& name) {
+    const std::string stem = name.substr(0, name.size() - 4);  // without ".txt"
+    const size_t cut = stem.rfind('_');
+    const std::string phase = stem.substr(cut + 1);
+    const std::string number = cut > 6 ? stem.substr(6, cut - 6) : "";
+    const bool numbered =
+        !number.empty() && number.find_first_not_of("-0123456789") == std::string::npos;
+    for (const char* known : {"before", "battle", "after", "result"})
+        if (numbered && phase == known) return phase;
+    return "";
+}
+
+bool StoryStageExists(int stage) {
+    for (int d = 0; d < 3; ++d)
+        for (int v = 0; v < 2; ++v)
+            if (kit::FileExists(StageTablePath(StageKey(stage, d, v)))) return true;
+    return false;
 }
 
 }  // namespace
 
 void CheckScripts(CheckContext& context) {
     std::error_code ec;
-    std::vector<std::string> scripts;
-    for (const auto& entry : std::filesystem::directory_iterator("data/scenario", ec))
-        if (entry.is_regular_file() && IsStageScript(entry.path()))
-            scripts.push_back("data/scenario/" + entry.path().filename().string());
+    std::vector<std::pair<std::string, std::string>> scripts;  // path, phase
+    for (const auto& entry : std::filesystem::directory_iterator("data/scenario", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.starts_with("stage_") && name.ends_with(".txt"))
+            scripts.emplace_back("data/scenario/" + name, PhaseOf(name));
+    }
     std::sort(scripts.begin(), scripts.end());
-    for (const std::string& path : scripts) CheckScript(context, path);
+    for (const auto& [path, phase] : scripts) CheckScript(context, ReadScript(path, phase));
+
+    // A story stage without a before script starts its battle with no scene before it;
+    // a new game opens the story scene on stage 0 all the same, and finds nothing to play.
+    for (int s = 0; s <= 49; ++s) {
+        const std::string before = "data/scenario/stage_" + Number(s) + "_before.txt";
+        if (!StoryStageExists(s) || ScriptPresent(ReadScript(before, "before").script.lines))
+            continue;
+        if (s == 0)
+            context.LineError(before, 0,
+                              "stage 0 has no before script: a new game opens an empty story "
+                              "scene and the player is stuck there");
+        else
+            context.LineWarning(before, 0,
+                                "story stage " + Number(s) +
+                                    " has no before script: its battle starts without a scene");
+    }
 }

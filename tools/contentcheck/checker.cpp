@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "check_context.h"
+#include "app/startup.h"
 #include "data/text/csv_grid.h"
+#include "kit/kit.h"
 #include "kit/sjis.h"
+#include "screens/scene/run_state.h"
 
 namespace {
 
@@ -24,6 +27,25 @@ void ReadKnownNames(CheckContext& context) {
     context.field_types = FirstColumn("data/csv/mp/map.csv", kAllRows);
     context.backgrounds = FirstColumn("data/csv/sn/bgi.csv", 12);  // the game reads 12
     context.backgrounds.insert("logo");
+    for (const auto& [key, path] : FacePictureFiles(*context.db)) context.faces.insert(key);
+}
+
+constexpr std::array<int, 4> kFontSizes = {kSmallFontSize, kMediumFontSize, kMainFontSize,
+                                           kLargeFontSize};
+
+// The game's fonts as the start-up loader makes them; an error when the backend finds no
+// face to draw the texts with, since nothing can then be measured.
+void CreateFonts(CheckContext& context) {
+    kit::RegisterFontFile(kFontFile);
+    for (size_t i = 0; i < kFontSizes.size(); ++i) context.fonts[i] = CreateGameFont(kFontSizes[i]);
+    if (!context.CanMeasure())
+        context.LineError(kFontFile, 0,
+                          "no font to measure the texts with (neither this file nor the "
+                          "fallback face of fonts-klee): text widths are not checked");
+}
+
+void DeleteFonts(CheckContext& context) {
+    for (GameFont& font : context.fonts) kit::DeleteFont(font.handle);
 }
 
 }  // namespace
@@ -37,15 +59,38 @@ void CheckContext::Warning(const std::string& path, int row, int column,
     findings.push_back({path, row + 1, column + 1, Finding::Level::Warning, message});
 }
 
+void CheckContext::LineError(const std::string& path, int line, const std::string& message) {
+    findings.push_back({path, line, 0, Finding::Level::Error, message});
+}
+
+void CheckContext::LineWarning(const std::string& path, int line, const std::string& message) {
+    findings.push_back({path, line, 0, Finding::Level::Warning, message});
+}
+
+bool CheckContext::CanMeasure() const {
+    return std::all_of(fonts.begin(), fonts.end(),
+                       [](const GameFont& f) { return f.handle != kit::kNoHandle; });
+}
+
+int CheckContext::Width(std::string_view sjis, int font_size) const {
+    for (const GameFont& font : fonts)
+        if (font.size == font_size) return kit::TextWidth(sjis, font.handle);
+    return 0;
+}
+
 std::string Quoted(const std::string& sjis) { return "\"" + kit::ToUtf8(sjis) + "\""; }
 
 std::vector<Finding> CheckContent() {
+    ConnectRunState();  // the script tables as the game has them, tutorial triggers included
     CheckContext context;
     context.db->LoadAll();
     ReadKnownNames(context);
+    CreateFonts(context);
     CheckTables(context);
     CheckStages(context);
     CheckScripts(context);
+    CheckTextWidths(context);
+    DeleteFonts(context);
     return std::move(context.findings);
 }
 
@@ -55,7 +100,9 @@ bool HasErrors(const std::vector<Finding>& findings) {
 }
 
 std::string FormatFinding(const Finding& finding, const std::string& root) {
-    std::string path = root.empty() ? finding.path : root + "/" + finding.path;
-    return path + ":" + std::to_string(finding.row) + ":" + std::to_string(finding.column) +
-           (finding.level == Finding::Level::Error ? ": error: " : ": warning: ") + finding.message;
+    std::string at = root.empty() ? finding.path : root + "/" + finding.path;
+    if (finding.row > 0) at += ":" + std::to_string(finding.row);
+    if (finding.row > 0 && finding.column > 0) at += ":" + std::to_string(finding.column);
+    return at + (finding.level == Finding::Level::Error ? ": error: " : ": warning: ") +
+           finding.message;
 }

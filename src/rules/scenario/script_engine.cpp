@@ -29,10 +29,8 @@ private:
 
 void PreloadLine(const std::string& line) {
     if (StartsWith(line, "\\Sound(")) {
-        // Only music lines written with a comma after the channel name their music.
-        size_t end = line.find(",BGM,", 7);
-        if (end == std::string::npos) end = line.find(",0,", 7);
-        if (end != std::string::npos) Global().sound->Preload(line.substr(7, end - 7));
+        const std::string music = PreloadedMusic(line);
+        if (!music.empty()) Global().sound->Preload(music);
     } else if (StartsWith(line, "\\BGI(")) {
         std::string name = line.substr(5);
         name = name.substr(0, name.find(')'));
@@ -93,6 +91,14 @@ void Skip(ScriptState& s) {
 }
 
 }  // namespace
+
+std::string PreloadedMusic(std::string_view line) {
+    if (!StartsWith(line, "\\Sound(")) return "";
+    // Only music lines written with a comma after the channel name their music.
+    size_t end = line.find(",BGM,", 7);
+    if (end == std::string_view::npos) end = line.find(",0,", 7);
+    return end == std::string_view::npos ? "" : std::string(line.substr(7, end - 7));
+}
 
 void PrepareScriptDisplay() {
     ScriptState& s = Global().script;

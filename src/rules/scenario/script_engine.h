@@ -13,6 +13,10 @@ class ScriptBattleView;
 // itself with no page in between goes on in the next frame instead of holding the game.
 constexpr int kCommandsPerFrame = 1000;
 
+// The music a script line makes the scene preload when it is built: a "\Sound(" line
+// names it only when a comma follows its channel (",BGM," or ",0,"). Empty for any other.
+std::string PreloadedMusic(std::string_view line);
+
 // Resets the message window, finds the first page and preloads the music and
 // backgrounds the active script names. Part of every scene's construction.
 void PrepareScriptDisplay();

@@ -6,35 +6,53 @@
 
 namespace {
 
+// The text as read so far, with the file line (1-based) every byte came from, so that a
+// tool can point at the line a script line began on.
+struct TracedText {
+    std::string text;
+    std::vector<int> lines;
+    void Append(char c, int line) {
+        text += c;
+        lines.push_back(line);
+    }
+};
+
 // Removing "//" up to and including the next line feed, again and again from the start,
 // comes to one pass: what is left before a removed comment never ends in "/", so no new
 // "//" can form across the cut.
-std::string WithoutComments(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+TracedText WithoutComments(std::string_view text) {
+    TracedText out;
+    out.text.reserve(text.size());
+    out.lines.reserve(text.size());
+    int line = 1;
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/') {
             const size_t lf = text.find('\n', i + 2);
             if (lf == std::string_view::npos) break;
+            ++line;  // the comment takes its line feed with it
             i = lf + 1;
         } else {
-            out += text[i++];
+            out.Append(text[i], line);
+            if (text[i] == '\n') ++line;
+            ++i;
         }
     }
     return out;
 }
 
 // Every run of CR LF pairs becomes a single one.
-std::string WithoutBlankLines(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+TracedText WithoutBlankLines(const TracedText& in) {
+    TracedText out;
+    out.text.reserve(in.text.size());
+    out.lines.reserve(in.text.size());
     size_t i = 0;
-    while (i < text.size()) {
-        if (text.substr(i, 4) == "\r\n\r\n") {
+    while (i < in.text.size()) {
+        if (in.text.compare(i, 4, "\r\n\r\n") == 0) {
             i += 2;
         } else {
-            out += text[i++];
+            out.Append(in.text[i], in.lines[i]);
+            ++i;
         }
     }
     return out;
@@ -53,11 +71,23 @@ void TrimResult(TextList& result) {
 
 }  // namespace
 
-TextList ScriptLines(std::string_view bytes) {
+NumberedScript NumberedScriptLines(std::string_view bytes) {
     const size_t nul = bytes.find('\0');
     if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
-    return Split(WithoutBlankLines(WithoutComments(bytes)), "\r\n");
+    const TracedText text = WithoutBlankLines(WithoutComments(bytes));
+    NumberedScript script{Split(text.text, "\r\n"), {}};
+    size_t start = 0;
+    for (const std::string& line : script.lines.Items()) {
+        // An empty last line begins on the line after the final line break.
+        script.file_lines.push_back(start < text.lines.size() ? text.lines[start]
+                                    : start > 0             ? text.lines[start - 1] + 1
+                                                            : 1);
+        start += line.size() + 2;
+    }
+    return script;
 }
+
+TextList ScriptLines(std::string_view bytes) { return NumberedScriptLines(bytes).lines; }
 
 void LoadScript(TextList& target, const std::string& path) {
     const std::optional<std::string> bytes = kit::ReadFile(path);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/text/text_list.h"
 
@@ -12,6 +13,14 @@
 // up to and including the next line feed (so a comment after text joins the next line
 // to it); runs of CR LF collapse into one; the rest is split at CR LF.
 TextList ScriptLines(std::string_view bytes);
+
+// The same lines, each with the line of the file (1-based) it begins on, for tools that
+// point at a script line.
+struct NumberedScript {
+    TextList lines;
+    std::vector<int> file_lines;  // one for each of `lines`
+};
+NumberedScript NumberedScriptLines(std::string_view bytes);
 
 // Replaces `target` with the lines of the file (one empty line when it is missing or
 // empty) and puts the active line index back to 0.

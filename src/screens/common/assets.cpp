@@ -1,5 +1,9 @@
 #include "screens/common/assets.h"
 
+#include "kit/sjis.h"
+
+GameFont CreateGameFont(int size) { return {kit::CreateFont(SJ(kFontFace), size, 5), size}; }
+
 void GameAssets::Measure(const std::string& text_sjis, const GameFont& font) {
     widths[{font.size, text_sjis}] = kit::TextWidth(text_sjis, font.handle);
 }

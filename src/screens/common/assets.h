@@ -18,6 +18,15 @@ struct GameFont {
 // The face all four fonts use.
 inline constexpr const char* kFontFace = "UD デジタル 教科書体 NK-B";
 inline constexpr const char* kFontFile = "init/UDDigiKyokashoNK-B.ttf";
+// The sizes of the four fonts.
+inline constexpr int kSmallFontSize = 12;
+inline constexpr int kMediumFontSize = 16;
+inline constexpr int kMainFontSize = 20;
+inline constexpr int kLargeFontSize = 28;
+
+// A font of the game's face at a size; the face file in init/ is used when it has been
+// registered with the kit (the start-up loader does that first).
+GameFont CreateGameFont(int size);
 
 struct FieldType {
     std::string name;

@@ -107,3 +107,23 @@ TEST_F(Triggers, SelectAttackSwitchesSlotsAndFiresOnAHostileInTheArea) {
     EXPECT_FALSE(Run({"SelectAttack", "0", "8", "10"}, kLeft, 8, 8, 400, 200));  // other cell
     EXPECT_TRUE(Run({"SelectAttack", "0", "8", "8"}, kLeft, 8, 8, 400, 200));
 }
+
+// The shapes the content checker holds scripts to: one for every trigger of the table,
+// and a trigger said to need a battle never fires without one (a script in the story
+// scene would wait for it for ever).
+TEST_F(Triggers, ShapesNameEveryTriggerAndOnlyClickFiresOutsideABattle) {
+    EXPECT_EQ(Global().triggers.size(), kTriggerShapes.size());
+    for (const TriggerShape& shape : kTriggerShapes) {
+        SCOPED_TRACE(std::string(shape.name));
+        ASSERT_TRUE(Global().triggers.contains(std::string(shape.name)));
+        std::vector<std::string> args{std::string(shape.name)};
+        args.resize(static_cast<size_t>(shape.arguments) + 1, "0");
+        ScriptState& s = Global().script;
+        s.waiting = s.trigger_wait = true;
+        MouseState& m = Global().mouse;
+        m = MouseState{};
+        m.Button(kLeft) = kPressed;
+        Global().triggers.at(args[0])(TextList(args), nullptr);
+        EXPECT_EQ(s.trigger_wait, shape.battle_only);
+    }
+}

@@ -11,6 +11,7 @@
 #include "screens/battle/display_parts.h"
 #include "screens/common/assets.h"
 #include "screens/effects/effect_catalogue.h"
+#include "screens/common/text_boxes.h"
 
 using namespace battle_test;
 using namespace display_test;
@@ -260,6 +261,11 @@ TEST_F(Frame, DefeatScreenGivesTheAdvice) {
     ASSERT_NE(advice, nullptr);
     EXPECT_EQ(advice->color, 0x00FFFFu);
     EXPECT_EQ(advice->y, 220);
+    // Where the content checker measures the advice texts.
+    EXPECT_EQ(advice->x, text_box::kDefeatAdvice.x);
+    EXPECT_EQ(advice->y, text_box::kDefeatAdvice.y);
+    EXPECT_EQ(advice->handle, Assets().main.handle);
+    EXPECT_EQ(Assets().main.size, text_box::kDefeatAdvice.font_size);
 }
 
 TEST_F(Frame, CursorHidesTheSystemPointerOverTheFieldAndShowsTheCommandIcon) {

@@ -13,28 +13,35 @@ struct LinesCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> lines;
+    std::vector<int> file_lines;  // where each line begins in the file
 };
 
 class ScriptLinesTest : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(ScriptLinesTest, ReadsLines) {
     EXPECT_EQ(ScriptLines(GetParam().bytes).Items(), GetParam().lines);
+    const NumberedScript numbered = NumberedScriptLines(GetParam().bytes);
+    EXPECT_EQ(numbered.lines.Items(), GetParam().lines);
+    EXPECT_EQ(numbered.file_lines, GetParam().file_lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ScriptLinesTest,
     ::testing::Values(
-        LinesCase{"CommentAfterTextJoinsTheNextLine", "abc//note\r\ndef", {"abcdef"}},
-        LinesCase{"CommentOnItsOwnLineGoes", "a\r\n//note\r\nb", {"a", "b"}},
-        LinesCase{"CommentWithoutLineFeedRunsToTheEnd", "a\r\nb//x", {"a", "b"}},
-        LinesCase{"SlashesAfterACommentStillStartOne", "a//1\r\n//2\r\nb", {"ab"}},
-        LinesCase{"CrLfRunsCollapse", "a\r\n\r\n\r\n\r\nb", {"a", "b"}},
-        LinesCase{"FinalCrLfLeavesAnEmptyLine", "\\End(Battle)\r\n", {"\\End(Battle)", ""}},
-        LinesCase{"OneLineWithoutLineBreak", "\\End(Battle)", {"\\End(Battle)"}},
-        LinesCase{"BareLineFeedDoesNotSplit", "a\nb\r\nc", {"a\nb", "c"}},
-        LinesCase{"NulEndsTheText", std::string("a\r\nb\0\r\nc", 8), {"a", "b"}},
-        LinesCase{"EmptyFile", "", {""}},
-        LinesCase{"LeadingLineBreakLeavesAnEmptyFirstLine", "\r\na", {"", "a"}}),
+        LinesCase{"CommentAfterTextJoinsTheNextLine", "abc//note\r\ndef", {"abcdef"}, {1}},
+        LinesCase{"CommentOnItsOwnLineGoes", "a\r\n//note\r\nb", {"a", "b"}, {1, 3}},
+        LinesCase{"CommentWithoutLineFeedRunsToTheEnd", "a\r\nb//x", {"a", "b"}, {1, 2}},
+        LinesCase{"SlashesAfterACommentStillStartOne", "a//1\r\n//2\r\nb", {"ab"}, {1}},
+        LinesCase{"CrLfRunsCollapse", "a\r\n\r\n\r\n\r\nb", {"a", "b"}, {1, 5}},
+        LinesCase{"FinalCrLfLeavesAnEmptyLine", "\\End(Battle)\r\n", {"\\End(Battle)", ""},
+                  {1, 2}},
+        LinesCase{"OneLineWithoutLineBreak", "\\End(Battle)", {"\\End(Battle)"}, {1}},
+        LinesCase{"BareLineFeedDoesNotSplit", "a\nb\r\nc", {"a\nb", "c"}, {1, 3}},
+        LinesCase{"NulEndsTheText", std::string("a\r\nb\0\r\nc", 8), {"a", "b"}, {1, 2}},
+        LinesCase{"EmptyFile", "", {""}, {1}},
+        LinesCase{"LeadingLineBreakLeavesAnEmptyFirstLine", "\r\na", {"", "a"}, {1, 2}},
+        LinesCase{"BlankLinesAndCommentsKeepTheCount", "a\r\n\r\n//x\r\n\r\nb//y\r\nc\r\n",
+                  {"a", "bc", ""}, {1, 5, 7}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptFile, MissingFileIsOneEmptyLineAndRewindsTheScript) {
