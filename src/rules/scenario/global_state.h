@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/text/text_list.h"
+#include "rules/core/comfort.h"
 #include "rules/core/mouse.h"
 #include "rules/core/scene_id.h"
 #include "rules/core/sound_port.h"
@@ -36,6 +37,7 @@ struct GlobalState {
     std::map<std::string, ScriptCommand> keywords;
     std::map<std::string, TriggerHandler> triggers;
     std::string trigger_name;
+    ComfortSettings comfort;  // read from the settings file at start
     // Never null: the silent port until the screens install their sound manager.
     SoundPort* sound = &SilentSound();
     ScriptHost host;

@@ -72,3 +72,55 @@ TEST(Settings, FailedWriteLeavesTheOldFileWhole) {
     WriteSettings();
     EXPECT_EQ(ReadBytes(kSettingsPath), "\x01\x02");
 }
+
+TEST(Settings, ComfortSettingsReadFromOldShortAndHostileFiles) {
+    ComfortSettings all;
+    all.fullscreen = all.auto_advance = all.colour_safe = all.rewind_on_hard = true;
+    all.battle_speed = BattleSpeed::Fastest;
+    ComfortSettings speed_only;
+    speed_only.battle_speed = BattleSpeed::Fast;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        ComfortSettings expected;
+    };
+    const Case cases[] = {
+        {"an older file: the volumes alone", std::string("\x32\x32", 2), {}},
+        {"cut after the flags", std::string("\x32\x32\x0F", 3), [&] {
+             ComfortSettings c = all;
+             c.battle_speed = BattleSpeed::Normal;
+             return c;
+         }()},
+        {"every flag and the fastest speed", std::string("\x32\x32\x0F\x02", 4), all},
+        {"unknown flag bits are ignored", std::string("\x32\x32\xF0\x01", 4), speed_only},
+        {"a speed out of range reads as normal", std::string("\x32\x32\x00\xFF", 4), {}},
+        {"bytes beyond the known ones are ignored", std::string("\x32\x32\x00\x01\x7F\x7F", 6),
+         speed_only},
+    };
+    for (const Case& c : cases) {
+        ComfortSettings read;
+        ReadComfortBytes(c.bytes, read);
+        EXPECT_EQ(read, c.expected) << c.name;
+    }
+}
+
+TEST(Settings, ComfortSettingsRoundTripAndLeaveADefaultFileAsItWas) {
+    EXPECT_EQ(SettingsBytes(35, 70, {}), std::string("\x23\x46", 2));
+    ComfortSettings changed;
+    changed.auto_advance = true;
+    changed.battle_speed = BattleSpeed::Fastest;
+    const std::string bytes = SettingsBytes(35, 70, changed);
+    EXPECT_EQ(bytes, std::string("\x23\x46\x02\x02", 4));
+    ComfortSettings read;
+    ReadComfortBytes(bytes, read);
+    EXPECT_EQ(read, changed);
+
+    TempDir dir;
+    HeadlessRun game;
+    std::filesystem::create_directories("init");
+    Global().comfort = changed;
+    WriteSettings();
+    Global().comfort = {};
+    ReadSettings();
+    EXPECT_EQ(Global().comfort, changed);
+}
