@@ -13,6 +13,7 @@ export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
 
 echo "== Layers =="
+scripts/check_layers.sh --self-test
 scripts/check_layers.sh
 
 vq_configure_and_build build

@@ -5,7 +5,38 @@
 # points up or sideways, as `file:line: folder may not include header`, and fails then.
 #
 #   scripts/check_layers.sh [ROOT]     ROOT: the source tree (default: this checkout)
+#   scripts/check_layers.sh --self-test  the check catches what it must, on a small tree
 set -euo pipefail
+
+if [ "${1:-}" = --self-test ]; then
+  self=$(cd "$(dirname "$0")" && pwd)/check_layers.sh
+  tree=$(mktemp -d)
+  trap 'rm -rf "$tree"' EXIT
+  file() { mkdir -p "$tree/${1%/*}"; printf '%s\n' "${@:2}" > "$tree/$1"; }
+  file src/kit/kit.h '#pragma once'
+  file src/data/text/text.h '#include "kit/kit.h"'
+  file src/rules/battle/field.h '#include "data/text/text.h"'
+  file src/screens/common/frame.h '#include "rules/battle/field.h"'
+  file tests/rules/battle/field_test.cpp '#include "rules/battle/field.h"'
+  git -C "$tree" init -q
+  "$self" "$tree" >/dev/null || { echo "self-test: a clean tree was refused" >&2; exit 1; }
+  # Each planted include must be named, and make the check fail.
+  file src/data/text/text.h '#include "kit/kit.h"' '#include "rules/battle/field.h"'
+  file src/rules/battle/field.h '#include "kit/sdl/backend.h"'
+  file src/kit/sdl/backend.h '#pragma once'
+  file tests/rules/battle/field_test.cpp '#include "screens/common/frame.h"'
+  file src/rules/newfolder/x.h '#pragma once'
+  if out=$("$self" "$tree"); then echo "self-test: the planted includes passed" >&2; exit 1; fi
+  for expected in "src/data/text/text.h:2: data/text may not include rules/battle/field.h" \
+                  "src/rules/battle/field.h:1: rules/battle may not include kit/sdl/backend.h" \
+                  "tests/rules/battle/field_test.cpp:1: tests/rules/battle may not include" \
+                  "src/rules/newfolder/x.h: the folder rules/newfolder is not in the layer list"; do
+    grep -qF "$expected" <<<"$out" || { echo "self-test: missing: $expected" >&2; exit 1; }
+  done
+  echo "layers self-test: passed"
+  exit 0
+fi
+
 root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
 cd "$root"
 
