@@ -218,6 +218,7 @@ void BattleState::ResolveAttackFrame() {
                 continue;
             }
             Event("death " + std::to_string(u.side) + " " + std::to_string(u.id));
+            DropPlanAround(u);
             u.id = -1;
             cell->occupant = nullptr;
         }
