@@ -346,6 +346,38 @@ TEST_F(TurnFlow, EffectRoutinesRunFromTheDrawStepBeforeTheResolution) {
     EXPECT_EQ(b.units[1][0].hp, 15);
 }
 
+// The field changes under a pointer that stays still: what it is over is looked at again
+// in the next frame, so the unit that moved there, or the gap a fallen unit left, shows.
+TEST_F(TurnFlow, AStillPointerSeesTheFieldChangeUnderIt) {
+    arena.Place(0, 0, 0, {0}, 8, 12);
+    arena.Place(1, 0, 0, {0}, 14, 4);
+    arena.Place(1, 0, 0, {0}, 8, 8);
+    arena.Start();
+    BattleState& b = arena.B();
+    BattleUnit& party = b.units[0][0];
+    b.command = kCommandMove;
+    ClickCell(8, 12);
+    arena.Hover(9, 9);
+    arena.Frame();
+    arena.Click(kLeft);
+    arena.Frame();
+    FinishAnimation();
+    ASSERT_EQ(b.phase, kPhaseCommand);
+    arena.Frame();  // the pointer has not moved since the click
+    EXPECT_EQ(b.hovered, &party);
+
+    // The enemy under the pointer falls: the pointer is over an empty cell afterwards.
+    arena.Hover(8, 8);
+    arena.Frame();
+    ASSERT_EQ(b.hovered, &b.units[1][1]);
+    b.units[1][1].hp = 1;
+    b.phase = kPhaseComputer;
+    b.LaunchAttack(party, 0, 8, 8, true);
+    while (b.animation) arena.Frame();
+    arena.Frame();
+    EXPECT_EQ(b.hovered, nullptr);
+}
+
 // A plan shown for a party unit loses the markers that point at nothing once a unit
 // falls: those of the planned unit itself, and an attack aimed at the fallen one. The
 // rest of the plan stays as it was shown.
