@@ -436,7 +436,10 @@ TEST_F(TurnFlow, PlanMarkersOfAFallenUnitOrTargetGo) {
                 EXPECT_EQ(b.plan[0].kind, kPlanNone);
                 break;
         }
-        for (const PlanMarker& m : b.plan)
-            if (m.kind != kPlanNone) EXPECT_EQ(m.unit, &b.units[0][0]);
+        for (const PlanMarker& m : b.plan) {
+            if (m.kind != kPlanNone) {
+                EXPECT_EQ(m.unit, &b.units[0][0]);
+            }
+        }
     }
 }
