@@ -327,9 +327,10 @@ for shape in 800x760 1000x600 640x720 1000x750; do
   lit_ok=1
   for hovered_item in 0 1 2; do
     point_at 400 $((375 + 50 * hovered_item + 14))
+    sleep 0.3  # a frame or two for the game to draw the change before the first look
     wait_for 5 only_item_lit || { lit_ok=0; fail "(f) $shape: item $hovered_item is not the only one lit"; }
   done
-  [ $lit_ok = 1 ] && pass "(f) $shape: each title item lights alone under the pointer ($SECONDS s)"
+  [ $lit_ok = 1 ] && pass "(f) $shape: each title item lights alone under the pointer (at $SECONDS s)"
   # ロード, slot 0, the question's confirming click, then the stage marker.
   click() { xdotool click 1 2>/dev/null || true; }
   point_at 400 $((375 + 50 + 14)); click
