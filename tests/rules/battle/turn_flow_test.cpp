@@ -407,7 +407,7 @@ TEST_F(TurnFlow, PlanMarkersOfAFallenUnitOrTargetGo) {
         a.Place(0, 0, 0, {0}, 8, 12);
         a.Place(0, 0, 0, {0}, 10, 10);
         a.Place(1, 0, 0, {0}, 8, 8);
-        a.Place(1, 0, 0, {0}, 14, 4);
+        a.Place(1, 0, 0, {0}, 12, 6);
         a.Start();
         BattleState& b = a.B();
         PlanFor(b, b.units[0][0]);
