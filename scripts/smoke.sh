@@ -8,6 +8,10 @@
 #   (d) holding Escape writes "sc.png" and the settings file and ends the program,
 #   (e) a second run closed through the window manager's close message writes the
 #       settings file too.
+#   (f) in windows of other shapes (taller, wider, smaller, larger than 4:3), where the
+#       picture is letterboxed and scaled, the pointer over the middle of each title item
+#       lights that item and no other, and a click on the world map's stage marker (reached
+#       by loading a saved game) starts its stage.
 # Every wait has a time-out; Xvfb and the game are always ended on the way out.
 #
 #   scripts/smoke.sh [--game DIR] [--keep DIR]
@@ -238,6 +242,115 @@ if start_game && wait_for 15 title_shown; then
 else
   fail "(e) the second run did not show its title"
 fi
+
+# ---- Window shapes: letterboxed and scaled pictures, the pointer mapped through them ------
+# The new game's data as save slot 0, so that the title's ロード leads to the world map.
+cp "$game_dir/init/pldat_init.vq" "$run_dir/playdata/pldat_0.vq"
+# The letterbox of a W x H window: the largest 4:3 box, centred ("bx by bw bh").
+letterbox() {
+  if [ $(($1 * 600)) -le $(($2 * 800)) ]; then echo "0 $((($2 - $1 * 600 / 800) / 2)) $1 $(($1 * 600 / 800))"
+  else echo "$((($1 - $2 * 800 / 600) / 2)) 0 $(($2 * 800 / 600)) $2"; fi
+}
+box_x=0; box_y=0; box_w=800; box_h=600
+# Moves the pointer to the window point over screen pixel (sx, sy).
+point_at() {
+  xdotool mousemove --window "$window" $((box_x + (2 * $1 + 1) * box_w / 1600)) \
+    $((box_y + (2 * $2 + 1) * box_h / 1200)) 2>/dev/null || true
+}
+# A screenshot of the window brought back to the 800 x 600 screen (nearest pixels).
+screen_shot() {
+  import -window "$window" "$work/$1-raw.png" 2>/dev/null &&
+    convert "$work/$1-raw.png" -crop "${box_w}x${box_h}+${box_x}+${box_y}" +repage \
+      -sample '800x600!' "$work/$1.png"
+}
+# Pixels near the hover colour 0x00FF99 in a box (the scaling blends the glyph edges).
+count_green() {  # file, geometry
+  convert "$1" -crop "$2" +repage -fx 'g > 0.8 && r < 0.35 && b > 0.4 && b < 0.8 ? 1 : 0' \
+    -format '%[fx:round(mean * w * h)]' info:
+}
+shaped_title_shown() { screen_shot shaped_title && not_black "$work/shaped_title.png" &&
+  [ "$(count_green "$work/shaped_title.png" 200x175+300+350)" -eq 0 ] &&
+  [ "$(convert "$work/shaped_title.png" -crop 200x160+300+360 +repage -colorspace Gray \
+        -format '%[fx:mean > 0.1 ? 1 : 0]' info:)" = 1 ]; }
+hovered_item=
+only_item_lit() {
+  screen_shot shaped_hover || return 1
+  local i n lit=1
+  for i in 0 1 2; do
+    n=$(count_green "$work/shaped_hover.png" "$(item_box $i)")
+    if [ "$i" = "$hovered_item" ]; then [ "$n" -ge 20 ] || lit=0; else [ "$n" -eq 0 ] || lit=0; fi
+  done
+  [ $lit = 1 ]
+}
+# The load screen's list window (15, 10, 550 x 345) with slot 0 in the hover colour.
+load_list_shown() { screen_shot shaped_load && [ "$(count_green "$work/shaped_load.png" 500x20+40+55)" -ge 20 ]; }
+# The world map: the base menu's heading window (15, 15) and the legend (15, 225) over the map.
+world_shown() {
+  screen_shot shaped_world && not_black "$work/shaped_world.png" &&
+    [ "$(convert "$work/shaped_world.png" -crop 100x150+25+30 +repage \
+          -format '%[fx:mean.b > 0.2 && mean.b > 1.5 * mean.r ? 1 : 0]' info:)" = 1 ]
+}
+# The story scene's face box (20, 365): a plain dark blue square.
+story_shown() {
+  screen_shot shaped_story &&
+    [ "$(convert "$work/shaped_story.png" -crop 130x130+50+400 +repage \
+          -format '%[fx:mean.b > 0.15 && mean.b > 2 * mean.r && standard_deviation < 0.03 ? 1 : 0]' info:)" = 1 ]
+}
+marker_x=$(awk -F, '$1 == "スタティック平原" { print $2 }' "$game_dir/data/csv/wr/world.csv" 2>/dev/null || true)
+marker_y=$(awk -F, '$1 == "スタティック平原" { print $3 }' "$game_dir/data/csv/wr/world.csv" 2>/dev/null || true)
+[ -n "$marker_x" ] || { marker_x=320; marker_y=262; }
+for shape in 800x760 1000x600 640x720 1000x750; do
+  w=${shape%x*}; h=${shape#*x}
+  read -r box_x box_y box_w box_h < <(letterbox "$w" "$h")
+  if ! start_game; then fail "(f) $shape: no game window"; continue; fi
+  # The window is looked up again each time: SDL may replace the first window it opened
+  # by a new one when its renderer starts.
+  resized_title_shown() {
+    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -n1)
+    [ -n "$window" ] || return 1
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || return 1
+    eval "$geometry"
+    if [ "$WIDTH" != "$w" ] || [ "$HEIGHT" != "$h" ] || [ "$X" != 0 ] || [ "$Y" != 0 ]; then
+      # At the screen's corner, so that the largest window lies wholly on the screen.
+      xdotool windowsize "$window" "$w" "$h" windowmove "$window" 0 0 2>/dev/null || true
+      return 1
+    fi
+    # A click anywhere cuts the title's intro short (over no item of the menu).
+    xdotool mousemove --window "$window" 1 1 click 1 2>/dev/null || true
+    shaped_title_shown
+  }
+  if ! wait_for 30 resized_title_shown; then
+    fail "(f) $shape: no title in a ${w}x$h window (${WIDTH:-?}x${HEIGHT:-?})"
+    kill "$game_pid" 2>/dev/null || true; wait_game_end 10 || true; game_pid=; continue
+  fi
+  lit_ok=1
+  for hovered_item in 0 1 2; do
+    point_at 400 $((375 + 50 * hovered_item + 14))
+    sleep 0.3  # a frame or two for the game to draw the change before the first look
+    wait_for 5 only_item_lit || { lit_ok=0; fail "(f) $shape: item $hovered_item is not the only one lit"; }
+  done
+  [ $lit_ok = 1 ] && pass "(f) $shape: each title item lights alone under the pointer (at $SECONDS s)"
+  # ロード, slot 0, the question's confirming click, then the stage marker.
+  click() { xdotool click 1 2>/dev/null || true; }
+  point_at 400 $((375 + 50 + 14)); click
+  point_at 200 $((57 + 8))
+  if wait_for 10 load_list_shown; then
+    click; sleep 0.3; click
+    if wait_for 15 world_shown; then
+      point_at "$marker_x" "$marker_y"; sleep 0.3; click
+      if wait_for 15 story_shown; then pass "(f) $shape: a click on the world map's marker starts its stage"
+      else fail "(f) $shape: the marker's click led nowhere"; fi
+    else
+      fail "(f) $shape: no world map after loading"
+    fi
+  else
+    fail "(f) $shape: no load screen with slot 0 under the pointer"
+  fi
+  kill "$game_pid" 2>/dev/null || true
+  wait_game_end 10 || true
+  game_pid=
+done
 
 if [ $failures -gt 0 ]; then
   echo "smoke: $failures check(s) failed; the game's output:"

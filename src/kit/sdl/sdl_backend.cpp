@@ -192,6 +192,13 @@ void SdlBackend::Shutdown() {
     m.video_up = false;
 }
 
+void SdlBackend::Impl::RemapPointer() {
+    if (SDL_GetMouseFocus() != window) return;
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    MapToScreen(wx, wy, pointer.x, pointer.y);
+}
+
 void SdlBackend::Impl::MapToScreen(int wx, int wy, int& sx, int& sy) const {
     // Window coordinates may differ from drawable pixels on high-density screens.
     int ww = 0, wh = 0, dw = 0, dh = 0;
@@ -246,6 +253,12 @@ bool SdlBackend::ProcessMessages() {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) m.ChooseVsync();
+                // A window resized or made fullscreen under a still pointer moves the picture
+                // under it, and a window that opens under the pointer gets no motion: the
+                // pointer's window position is mapped again through the letterbox.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_ENTER)
+                    m.RemapPointer();
                 break;
             case SDL_MOUSEMOTION: m.MapToScreen(e.motion.x, e.motion.y, m.pointer.x, m.pointer.y); break;
             case SDL_MOUSEBUTTONDOWN:

@@ -117,6 +117,8 @@ struct SdlBackend::Impl {
     void ChooseVsync();
     // The screen pixel under a point of the window, outside the screen over the bars.
     void MapToScreen(int wx, int wy, int& sx, int& sy) const;
+    // Maps the pointer's last known window position again (after the window changed size).
+    void RemapPointer();
     void DrawTextInputField();
     void ReleaseAll();
     SDL_Texture* TextTexture(Handle font, std::string_view line_sjis, Color color, Color edge,

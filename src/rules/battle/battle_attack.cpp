@@ -218,6 +218,7 @@ void BattleState::ResolveAttackFrame() {
                 continue;
             }
             Event("death " + std::to_string(u.side) + " " + std::to_string(u.id));
+            DropPlanAround(u);
             u.id = -1;
             cell->occupant = nullptr;
         }
@@ -265,6 +266,9 @@ void BattleState::ResolveAttackFrame() {
     Rebuild();
     if (phase == kPhaseCommand && hovered && hovered->side == kSideParty)
         ShowCommand(kCommandAttack, *hovered);
+    // Units fell and slots closed up under a pointer that may not move: what it is over
+    // is looked at again next frame.
+    refresh_request = 1;
     if (sides[kSideEnemy].live == 0 && sides[kSideAnother].live == 0) {
         OnVictory();
     } else if (sides[kSideParty].live == 0 && sides[kSideAlly].live == 0) {

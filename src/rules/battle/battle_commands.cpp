@@ -102,6 +102,9 @@ void BattleState::MoveAnimationFrame() {
     mover = nullptr;
     Rebuild();
     if (hovered) ShowCommand(kCommandMove, *hovered);
+    // The unit now stands where it went, often under a pointer that has not moved since
+    // the click: what the pointer is over is looked at again next frame.
+    refresh_request = 1;
     Sound("move");
 }
 

@@ -79,6 +79,26 @@ void BattleState::AddPlan(BattleUnit* unit, int kind, int value, int x, int y) {
     }
 }
 
+void BattleState::DropPlanAround(const BattleUnit& fallen) {
+    // A plan is advice for the field as it was when asked for; an arrow for a unit that
+    // fell, or an attack aimed at one, would stay on the field through the computer's
+    // turns and onto the result screen.
+    auto aimed_at_fallen = [&](const PlanMarker& m) {
+        if (m.kind != kPlanAttack || m.unit == nullptr || !m.unit->HasSlot(m.value)) return false;
+        for (const PatternCell& c : m.unit->attacks[static_cast<size_t>(m.value)].area)
+            if (m.x + c.Column() == fallen.x && m.y + c.Row() == fallen.y) return true;
+        return false;
+    };
+    std::array<PlanMarker, kPlanMarkers> kept{};
+    size_t n = 0;
+    for (const PlanMarker& m : plan) {
+        if (m.kind == kPlanNone) break;
+        if (m.unit == &fallen || aimed_at_fallen(m)) continue;
+        kept[n++] = m;
+    }
+    plan = kept;
+}
+
 BattleUnit* BattleState::CursorUnit() {
     if (cursor_side < 0 || cursor_side >= kSides || cursor_slot < 0 || cursor_slot >= kSlotsPerSide)
         return nullptr;

@@ -270,6 +270,9 @@ struct BattleState {
     void Event(const std::string& text);
     void ClearPlan();
     void AddPlan(BattleUnit* unit, int kind, int value, int x, int y);
+    // Removes the plan markers that no longer mean anything once `fallen` leaves the
+    // field: its own, and attack markers whose area covers the cell it stood on.
+    void DropPlanAround(const BattleUnit& fallen);
     bool PartyAlive() const { return !units[kSideParty][0].Empty(); }
     BattleUnit* CursorUnit();
     // Moves the computer cursor to the next live unit from its slot on, passing to the

@@ -21,6 +21,14 @@ void SamplePosition(MouseState& mouse, int scene_id) {
     }
 }
 
+void StartScene(MouseState& mouse, int scene_id) {
+    mouse.moved = true;
+    mouse.prev_cell_x = mouse.prev_cell_y = -1;
+    mouse.cell_x = mouse.cell_y = -1;
+    if (scene_id == static_cast<int>(SceneId::Battle))
+        PickCell(mouse.x, mouse.y, mouse.cell_x, mouse.cell_y);
+}
+
 void SampleButtons(MouseState& mouse) {
     int buttons = kit::ReadPointer().buttons;
     mouse.left = NextButtonState(mouse.left, buttons & kit::kMouseLeft);

@@ -38,6 +38,10 @@ std::int32_t NextButtonState(std::int32_t state, bool down);
 void SamplePosition(MouseState& mouse, int scene_id);
 void SampleButtons(MouseState& mouse);
 void SampleWheel(MouseState& mouse);
+// At the start of a scene: the pointer counts as just moved to where it is, so the new
+// scene lights what lies under it in its first frame instead of waiting for a motion
+// (the battle's hovered cell is picked afresh; the previous cell is none).
+void StartScene(MouseState& mouse, int scene_id);
 
 // Queries.
 bool ClickedOnly(const MouseState& mouse, int button);

@@ -73,7 +73,10 @@ bool SelectCommand(const TextList& a, BattleState* battle) {
             Swallow(kLeft);
         return false;
     }
-    const BattleUnit* unit = battle->hovered;
+    // The unit under the pointer now: a click that comes in the same frame as the motion
+    // onto the unit is seen here before the battle's hover step has caught up with it.
+    const MapCell* cell = HoveredCell(*battle);
+    const BattleUnit* unit = cell ? cell->occupant : nullptr;
     if (battle->command == wanted && unit && unit->name == a[2] && unit->side == kSideParty)
         Fire();
     else

@@ -65,8 +65,10 @@ void DrawAttackRow(SubScreenState& menu, const BattleUnit& member, const AttackD
         }
     }
     Text(77, y, attack.name, name);
-    Text(174, y, SJ("Ｌｖ："), kWhite);
-    Text(214, y, Format(SJ("%d"), attack.level), check.level_fails ? kPink : kBlue);
+    static const std::string kLevel = SJ("Ｌｖ：");
+    Text(174, y, kLevel, kWhite);
+    Text(Beside(174, kLevel, 214, ColonGap()), y, Format(SJ("%d"), attack.level),
+         check.level_fails ? kPink : kBlue);
     Text(244, y, SJ("重量："), kWhite);
     Text(294, y, Format(SJ("%d"), attack.weight), check.weight_fails ? kPink : kBlue);
 }

@@ -56,8 +56,9 @@ void DrawRow(SubScreenState& menu, const AttackDef& attack, int i, bool full) {
         }
     }
     Text(77, y, attack.name, color);
-    Text(174, y, SJ("Ｌｖ："), kWhite);
-    Text(214, y, Format(SJ("%d"), attack.level), kBlue);
+    static const std::string kLevel = SJ("Ｌｖ：");
+    Text(174, y, kLevel, kWhite);
+    Text(Beside(174, kLevel, 214, ColonGap()), y, Format(SJ("%d"), attack.level), kBlue);
     Text(244, y, SJ("重量："), kWhite);
     Text(294, y, Format(SJ("%d"), attack.weight), kBlue);
     shop::DrawPrice(324, y, attack.price);

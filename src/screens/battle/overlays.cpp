@@ -30,6 +30,16 @@ void CentredTitle(const std::string& text, kit::Color colour, const GameFont& fo
     Text(200 + (400 - w) / 2, 130, text, colour, font);
 }
 
+// A number over a unit: it lies on the unit's HP bar, AP gauge and AP number, so a dark
+// halo twice the font's own edge keeps it readable on any of them (same colour, same place).
+void NumberOverUnit(int x, int y, const std::string& text, kit::Color colour,
+                    const GameFont& font) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0) Text(x + dx, y + dy, text, 0x000000, font);
+    Text(x, y, text, colour, font);
+}
+
 }  // namespace
 
 void DrawDialogs(FrameContext& f) {
@@ -56,7 +66,8 @@ void DrawDamagePreview(FrameContext& f) {
         return;
     const GameFont& font = SmallFont();
     ForEachStruckCell(b, *b.acting, b.acting->selected_slot, [&](int x, int y, size_t i) {
-        Text(42 * x + 60, 12 * y + 38 - font.size, Format("%d", b.hp_damage[i]), kPink, font);
+        NumberOverUnit(42 * x + 60, 12 * y + 38 - font.size, Format("%d", b.hp_damage[i]), kPink,
+                       font);
     });
 }
 
@@ -67,8 +78,9 @@ void DrawResolutionNumbers(FrameContext& f) {
         return;
     const GameFont& font = MediumFont();
     ForEachStruckCell(b, *b.attacker, b.attack_slot, [&](int x, int y, size_t i) {
-        Text(42 * x + 69, 12 * y + 43 - font.size, Format("%d", b.hp_damage[i]), kPink, font);
-        Text(42 * x + 56, 12 * y + 35, Format("%d", b.ap_damage[i]), kBlue, font);
+        NumberOverUnit(42 * x + 69, 12 * y + 43 - font.size, Format("%d", b.hp_damage[i]), kPink,
+                       font);
+        NumberOverUnit(42 * x + 56, 12 * y + 35, Format("%d", b.ap_damage[i]), kBlue, font);
     });
 }
 

@@ -21,8 +21,17 @@ void DrawAttackPanel(int x, int y, const AttackDef& attack, const BattleUnit* un
     kit::DrawPicture(x, y, WeaponIcon(attack.weapon_kind));
     kit::DrawPicture(x + 28, y, AttributeIcon(attack.attribute));
     Text(x, y + 28, attack.name, kWhite);
-    Text(x, y + 48, Format(SJ("Ｌｖ：%d"), attack.level), kWhite);
-    Text(x + 61, y + 48, Format(SJ("重量：%d"), attack.weight), kWhite);
+    // Label and value drawn apart so the value can sit close to its own label and the
+    // weight still starts where the layout puts it whenever the font allows.
+    static const std::string kLevel = SJ("Ｌｖ："), kWeight = SJ("重量：");
+    const std::string level = Format("%d", attack.level);
+    const int level_x = Beside(x, kLevel, x, ColonGap());
+    const int weight_x = Beside(level_x, level, x + 61, LabelGap());
+    Text(x, y + 48, kLevel, kWhite);
+    Text(level_x, y + 48, level, kWhite);
+    Text(weight_x, y + 48, kWeight, kWhite);
+    Text(Beside(weight_x, kWeight, weight_x, ColonGap()), y + 48, Format("%d", attack.weight),
+         kWhite);
 
     Text(x, y + 68, SJ("威力："), kWhite);
     Text(x, y + 88, SJ("足止："), kWhite);

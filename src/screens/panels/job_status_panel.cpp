@@ -16,8 +16,9 @@ void DrawJobStatusPanel(int x, int y, const JobDef& job) {
     Text(x, y + 120, SJ("移動："), kWhite);
     Text(x, y + 140, SJ("方向："), kWhite);
 
-    Text(x + 41, y + 20, Format(SJ("%d"), job.hp), kCyan);
-    Text(x + 41, y + 40, Format(SJ("%d"), job.ap), kWhite);
+    static const std::string kHp = SJ("ＨＰ："), kAp = SJ("ＡＰ：");
+    Text(Beside(x, kHp, x + 41, ColonGap()), y + 20, Format(SJ("%d"), job.hp), kCyan);
+    Text(Beside(x, kAp, x + 41, ColonGap()), y + 40, Format(SJ("%d"), job.ap), kWhite);
     Text(x + 49, y + 120, Format(SJ("%d"), job.move_cost), kCyan);
     Text(x + 49, y + 140, Format(SJ("%d"), job.turn_cost), kWhite);
 

@@ -1,5 +1,7 @@
 #include "screens/panels/panel_style.h"
 
+#include <algorithm>
+
 #include "kit/sjis.h"
 #include "screens/common/assets.h"
 
@@ -10,6 +12,11 @@ void Text(int x, int y, std::string_view text_sjis, kit::Color color) {
 }
 
 int FontHeight() { return Assets().medium.size; }
+
+int Beside(int left_x, const std::string& left_sjis, int layout_x, int gap) {
+    const int end = left_x + Assets().Width(left_sjis, Assets().medium);
+    return std::max(layout_x, end + gap);
+}
 
 std::string Signed(int value) {
     if (value > 0) return Format(SJ("+%d"), value);

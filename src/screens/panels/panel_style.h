@@ -23,6 +23,16 @@ constexpr kit::Color kGrey = 0x7F7F7F;   // empty slots
 void Text(int x, int y, std::string_view text_sjis, kit::Color color);
 // The panels' font size, which the attack-slot icons are centred on.
 int FontHeight();
+// The x of a text that stands right of another on the same line: the layout's x, or the
+// left text's end plus `gap` when the left text is wider in the font in use than the
+// layout allowed for, so the two never run together.
+int Beside(int left_x, const std::string& left_sjis, int layout_x, int gap);
+// Gaps for Beside. A label's closing "：" leaves the right half of its cell empty, so its
+// value may start a quarter of a cell into it (a negative gap); a value followed by the
+// next label on the line needs half a cell, more than the colon leaves before the value,
+// so that the value is read with its own label.
+inline int ColonGap() { return -FontHeight() / 4; }
+inline int LabelGap() { return FontHeight() / 2; }
 
 // printf on Shift-JIS bytes: '%' never occurs inside a two-byte character.
 template <typename... Args>

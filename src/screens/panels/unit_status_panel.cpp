@@ -54,8 +54,11 @@ void DrawUnitStatusPanel(int x, int y, const BattleUnit& unit) {
     Text(x, y + 150, SJ("方向："), kWhite);
     Text(x, y + 170, SJ("防御："), kWhite);
 
-    Text(x + 41, y + 20, Format(SJ("%d/%d"), unit.hp, unit.max_hp), HpColor(unit.hp_ratio));
-    Text(x + 41, y + 40, Format(SJ("%d/%d"), unit.ap, unit.max_ap), kWhite);
+    static const std::string kHp = SJ("ＨＰ："), kAp = SJ("ＡＰ：");
+    Text(Beside(x, kHp, x + 41, ColonGap()), y + 20, Format(SJ("%d/%d"), unit.hp, unit.max_hp),
+         HpColor(unit.hp_ratio));
+    Text(Beside(x, kAp, x + 41, ColonGap()), y + 40, Format(SJ("%d/%d"), unit.ap, unit.max_ap),
+         kWhite);
     Text(x + 49, y + 130, Format(SJ("%d"), unit.move_cost), CostColor(unit, unit.move_cost));
     Text(x + 49, y + 150, Format(SJ("%d"), unit.turn_cost), CostColor(unit, unit.turn_cost));
     Text(x + 49, y + 170, SJ("2"), CostColor(unit, kDefendCost));

@@ -68,6 +68,8 @@ void SCENEMGR::Update() {
         scene_.reset();
         scene_ = make_scene_(pending_);
         pending_ = SceneId::None;
+        StartScene(mouse,
+                   scene_ ? static_cast<int>(scene_->Id()) : static_cast<int>(SceneId::None));
         if (scene_) scene_->Initialize();
     }
     if (scene_) scene_->Update();

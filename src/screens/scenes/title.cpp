@@ -158,6 +158,9 @@ bool TITLE::UpdateLoadScreen() {
 
 bool TITLE::DrawLoadScreen() {
     if (!load_screen_) return false;
+    // In the base menu the slot's chapter and synopsis sit in the lower window; here they
+    // would lie on the bare slideshow, so a dark translucent panel takes that window's place.
+    kit::DrawBox(15, 360, 785, 585, 0x000000, true, 176);
     DrawSubScreen(*load_screen_, load_state_);
     return true;
 }

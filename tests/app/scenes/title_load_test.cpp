@@ -43,4 +43,23 @@ TEST_F(TitleLoad, LoadingASlotGoesOnInTheWorld) {
     EXPECT_EQ(Played("cancel"), 1);
 }
 
+// The slot's chapter and synopsis lie in the lower part of the screen; with no base
+// menu window there, a dark translucent panel lies under them, drawn before the texts.
+TEST_F(TitleLoad, SynopsisLiesOnADarkPanel) {
+    OpenLoadScreen();
+    game_.MoveTo(100, 57 + 28 * 4 + 5);  // slot 4
+    game_.RunFrames(2);
+    int panel = -1, synopsis = -1, i = 0;
+    for (const kit::DrawCall& c : game_.Log().LastFrame()) {
+        if (c.kind == kit::DrawCall::Kind::Box && c.filled && c.color == 0 && c.alpha > 0 &&
+            c.alpha < 255 && c.x <= 45 && c.y <= 390 && c.x2 >= 700 && c.y2 >= 560 && panel < 0)
+            panel = i;
+        if (c.kind == kit::DrawCall::Kind::Text && c.x == 45 && c.y == 390) synopsis = i;
+        ++i;
+    }
+    ASSERT_GE(synopsis, 0) << "the hovered slot's chapter";
+    ASSERT_GE(panel, 0);
+    EXPECT_LT(panel, synopsis);
+}
+
 }  // namespace

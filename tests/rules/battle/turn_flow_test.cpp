@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/battle/battle_fixture.h"
+#include "rules/battle/computer_player.h"
 #include "rules/scenario/global_state.h"
 
 using namespace battle_test;
@@ -343,4 +344,102 @@ TEST_F(TurnFlow, EffectRoutinesRunFromTheDrawStepBeforeTheResolution) {
     // for 12, resolved in 30.
     EXPECT_EQ(total, 20 + 12 + 30 - 1);
     EXPECT_EQ(b.units[1][0].hp, 15);
+}
+
+// The field changes under a pointer that stays still: what it is over is looked at again
+// in the next frame, so the unit that moved there, or the gap a fallen unit left, shows.
+TEST_F(TurnFlow, AStillPointerSeesTheFieldChangeUnderIt) {
+    arena.Place(0, 0, 0, {0}, 8, 12);
+    arena.Place(1, 0, 0, {0}, 14, 4);
+    arena.Place(1, 0, 0, {0}, 8, 8);
+    arena.Start();
+    BattleState& b = arena.B();
+    BattleUnit& party = b.units[0][0];
+    b.command = kCommandMove;
+    ClickCell(8, 12);
+    arena.Hover(9, 9);
+    arena.Frame();
+    arena.Click(kLeft);
+    arena.Frame();
+    FinishAnimation();
+    ASSERT_EQ(b.phase, kPhaseCommand);
+    arena.Frame();  // the pointer has not moved since the click
+    EXPECT_EQ(b.hovered, &party);
+
+    // The enemy under the pointer falls: the pointer is over an empty cell afterwards.
+    arena.Hover(8, 8);
+    arena.Frame();
+    ASSERT_EQ(b.hovered, &b.units[1][1]);
+    b.units[1][1].hp = 1;
+    b.phase = kPhaseComputer;
+    b.LaunchAttack(party, 0, 8, 8, true);
+    while (b.animation) arena.Frame();
+    arena.Frame();
+    EXPECT_EQ(b.hovered, nullptr);
+}
+
+// A plan shown for a party unit loses the markers that point at nothing once a unit
+// falls: those of the planned unit itself, and an attack aimed at the fallen one. The
+// rest of the plan stays as it was shown.
+TEST_F(TurnFlow, PlanMarkersOfAFallenUnitOrTargetGo) {
+    enum class Left { Everything, AllButTheAttack, Nothing };
+    struct Case {
+        const char* what;
+        int victim_side, victim_slot;
+        Left left;
+    };
+    const Case cases[] = {
+        {"the target falls", 1, 0, Left::AllButTheAttack},
+        {"the planned unit falls", 0, 0, Left::Nothing},
+        {"an unrelated enemy falls", 1, 1, Left::Everything},
+    };
+    auto count = [](const BattleState& b, bool attacks) {
+        int n = 0;
+        for (const PlanMarker& m : b.plan) {
+            if (m.kind == kPlanNone) break;
+            if ((m.kind == kPlanAttack) == attacks) ++n;
+        }
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Arena a;
+        a.Place(0, 0, 0, {0}, 8, 12);
+        a.Place(0, 0, 0, {0}, 10, 10);
+        a.Place(1, 0, 0, {0}, 8, 8);
+        a.Place(1, 0, 0, {0}, 12, 6);
+        a.Start();
+        BattleState& b = a.B();
+        PlanFor(b, b.units[0][0]);
+        ASSERT_EQ(b.plan[0].kind, kPlanAttack);
+        ASSERT_EQ(b.plan[0].x, 8);
+        ASSERT_EQ(b.plan[0].y, 8);
+        const int others = count(b, false);
+        BattleUnit& victim =
+            b.units[static_cast<size_t>(c.victim_side)][static_cast<size_t>(c.victim_slot)];
+        victim.hp = 1;
+        BattleUnit& shooter = c.victim_side == 0 ? b.units[1][1] : b.units[0][1];
+        b.phase = kPhaseComputer;
+        b.LaunchAttack(shooter, 0, victim.x, victim.y, true);
+        while (b.animation) a.Frame();
+        ASSERT_EQ(b.sides[static_cast<size_t>(c.victim_side)].live, 1);
+        switch (c.left) {
+            case Left::Everything:
+                EXPECT_EQ(count(b, true), 1);
+                EXPECT_EQ(count(b, false), others);
+                break;
+            case Left::AllButTheAttack:
+                EXPECT_EQ(count(b, true), 0);
+                EXPECT_EQ(count(b, false), others);
+                break;
+            case Left::Nothing:
+                EXPECT_EQ(b.plan[0].kind, kPlanNone);
+                break;
+        }
+        for (const PlanMarker& m : b.plan) {
+            if (m.kind != kPlanNone) {
+                EXPECT_EQ(m.unit, &b.units[0][0]);
+            }
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/units/field_geometry.h"
 #include "rules/core/mouse.h"
+#include "rules/core/scene_id.h"
 
 TEST(ButtonTransitions, FollowTheFourStates) {
     struct Case {
@@ -97,4 +99,25 @@ TEST(InputChanged, SeesCellChangesClicksWheelAndRefresh) {
     EXPECT_TRUE(InputChanged(m, false));
     m.left = kPressed;  // two buttons at once are no click
     EXPECT_FALSE(InputChanged(m, false));
+}
+
+// A scene that starts under a pointer that does not move still sees where it is: the
+// battle's hovered cell is picked at once and counts as a change, so its first frame
+// lights the cell; other scenes hold no cell, even one left over from a battle.
+TEST(StartScene, TakesTheStillPointerAtOnce) {
+    MouseState m;
+    m.x = CellCentreX(8);
+    m.y = CellCentreY(12);
+    m.cell_x = m.prev_cell_x = 3;  // left over from an earlier battle
+    m.cell_y = m.prev_cell_y = 5;
+    StartScene(m, static_cast<int>(SceneId::Battle));
+    EXPECT_EQ(m.cell_x, 8);
+    EXPECT_EQ(m.cell_y, 12);
+    EXPECT_TRUE(m.moved);
+    EXPECT_TRUE(InputChanged(m, false));
+
+    StartScene(m, static_cast<int>(SceneId::World));
+    EXPECT_EQ(m.cell_x, -1);
+    EXPECT_EQ(m.cell_y, -1);
+    EXPECT_TRUE(m.moved);
 }

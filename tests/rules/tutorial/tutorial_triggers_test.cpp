@@ -89,6 +89,12 @@ TEST_F(Triggers, SelectCommandPassesListClicksAndFiresOnTheNamedUnit) {
     EXPECT_FALSE(Run({"SelectCommand", "1", "Hero"}, kLeft, 8, 8, 400, 300));
     b.hovered = hero_;
     EXPECT_TRUE(Run({"SelectCommand", "1", "Hero"}, kLeft, 8, 12, 400, 300));
+    // The pointer reached Hero in the frame of the click: the battle's hovered unit is
+    // still the last frame's, and the cell under the pointer is what counts.
+    b.hovered = nullptr;
+    EXPECT_TRUE(Run({"SelectCommand", "1", "Hero"}, kLeft, 8, 12, 400, 300));
+    b.hovered = hero_;
+    EXPECT_FALSE(Run({"SelectCommand", "1", "Hero"}, kLeft, 8, 8, 400, 300));
     b.command = 4;
     EXPECT_TRUE(Run({"SelectCommand", "4", "Hero"}, kLeft, -1, -1, 30, 107));  // ターン終了 again
 }

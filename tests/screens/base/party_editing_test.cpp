@@ -139,7 +139,7 @@ TEST_F(PartyEditing, AttackOverTheLevelOrTheWeightIsRefused) {
         Hover(100, AttackRow(c.row) + 5);
         EXPECT_EQ(TextAt(77, AttackRow(c.row)), c.name);
         EXPECT_EQ(ColorAt(77, AttackRow(c.row)), kGrey);
-        EXPECT_EQ(ColorAt(214, AttackRow(c.row)), c.level);
+        EXPECT_EQ(ColorAt(218, AttackRow(c.row)), c.level);  // after the label "Ｌｖ："
         EXPECT_EQ(ColorAt(294, AttackRow(c.row)), c.weight);
         EXPECT_FALSE(menu_.selection_valid);
         Click(100, AttackRow(c.row) + 5);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "kit/sjis.h"
 #include "rules/scenario/global_state.h"
@@ -307,17 +308,32 @@ TEST_F(Frame, ResolutionNumbersShowForThirtyFramesBeforeTheDamageLands) {
     B().effect.step = 9;  // the effect has finished
     const int hp = enemy.hp;
     A().PointAt(400, 590);
+    // The number in its colour, last of its copies: the dark ones around it are its halo.
+    auto number = [](const std::vector<kit::DrawCall>& calls, const char* text, kit::Color colour) {
+        const kit::DrawCall* found = nullptr;
+        for (const kit::DrawCall& c : calls)
+            if (c.kind == kit::DrawCall::Kind::Text && c.text == text && c.color == colour)
+                found = &c;
+        return found;
+    };
+    auto halo = [](const std::vector<kit::DrawCall>& calls, const kit::DrawCall& n) {
+        int copies = 0;
+        for (const kit::DrawCall& c : calls)
+            copies += c.kind == kit::DrawCall::Kind::Text && c.text == n.text && c.color == 0 &&
+                      std::abs(c.x - n.x) <= 1 && std::abs(c.y - n.y) <= 1 && &c < &n;
+        return copies;
+    };
     for (int frame = 0; frame < 30; ++frame) {
         const auto& calls = Draw();
-        const kit::DrawCall* hp_number = FindText(calls, "7");
-        const kit::DrawCall* ap_number = FindText(calls, "2");
+        const kit::DrawCall* hp_number = number(calls, "7", 0xFF99FF);
+        const kit::DrawCall* ap_number = number(calls, "2", 0x00BFFF);
         ASSERT_NE(hp_number, nullptr) << frame;
         EXPECT_EQ(hp_number->x, 42 * 4 + 69);
         EXPECT_EQ(hp_number->y, 12 * 10 + 43 - 16);
-        EXPECT_EQ(hp_number->color, 0xFF99FFu);
+        EXPECT_EQ(halo(calls, *hp_number), 8);
         ASSERT_NE(ap_number, nullptr) << frame;
         EXPECT_EQ(ap_number->x, 42 * 4 + 56);
-        EXPECT_EQ(ap_number->color, 0x00BFFFu);
+        EXPECT_EQ(halo(calls, *ap_number), 8);
     }
     EXPECT_EQ(B().phase, kPhaseCommand) << "the 30th drawn frame applied the damage";
     EXPECT_EQ(B().units[kSideEnemy][0].hp, hp - 7);

@@ -135,8 +135,8 @@ TEST_F(ValueTables, JobStatusPanel) {
     ExpectCells({
         {0, 0, "◇基本情報", kWhite},
         {0, 60, "ＡＰ＋4", kWhite},
-        {41, 20, "30", kCyan},
-        {41, 40, "7", kWhite},
+        {44, 20, "30", kCyan},  // just after "ＨＰ：", wider in the test font than laid out
+        {44, 40, "7", kWhite},
         {0, 100, "◇消費ＡＰ", kWhite},
         {49, 120, "2", kCyan},
         {49, 140, "1", kWhite},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/tables/database.h"
 #include "data/tables/specials.h"
 #include "data/units/battle_unit.h"
@@ -58,8 +60,8 @@ TEST_F(UnitStatusPanel, HpColourByTheShareLeft) {
         BattleUnit u = Unit();
         u.hp_ratio = ratio;
         DrawUnitStatusPanel(kX, kY, u);
-        EXPECT_EQ(TextAt(kX + 41, kY + 20), "40/40");
-        EXPECT_EQ(ColorAt(kX + 41, kY + 20), color) << "ratio " << ratio;
+        EXPECT_EQ(TextAt(kX + 44, kY + 20), "40/40");
+        EXPECT_EQ(ColorAt(kX + 44, kY + 20), color) << "ratio " << ratio;
     }
 }
 
@@ -96,8 +98,8 @@ TEST_F(UnitStatusPanel, BasicValuesAndJobSpecials) {
     DrawUnitStatusPanel(kX, kY, u);
     EXPECT_EQ(TextAt(kX, kY + 60), "ＡＰ＋3");
     EXPECT_EQ(TextAt(kX, kY + 80), "防御力：4");
-    EXPECT_EQ(TextAt(kX + 41, kY + 40), "5/8");
-    EXPECT_EQ(ColorAt(kX + 41, kY + 40), kWhite);
+    EXPECT_EQ(TextAt(kX + 44, kY + 40), "5/8");
+    EXPECT_EQ(ColorAt(kX + 44, kY + 40), kWhite);
     EXPECT_EQ(TextAt(kX + 110, kY + 110), "◇特殊能力");
     const std::tuple<int, const char*, kit::Color> specials[] = {
         {130, "・――――", kGrey}, {150, "・迅速", kCyan}, {170, "・鉄壁2", kCyan}};
@@ -170,7 +172,8 @@ TEST_F(AttackPanel, WithoutAUnitEverythingIsPlain) {
     EXPECT_TRUE(PictureAt(kX, kY, Assets().weapon_icons[2].Frame(0)));
     EXPECT_TRUE(PictureAt(kX + 28, kY, Assets().attribute_icons[4].Frame(0)));
     const std::tuple<int, int, const char*, kit::Color> texts[] = {
-        {0, 28, "一閃", kWhite},       {0, 48, "Ｌｖ：2", kWhite}, {61, 48, "重量：3", kWhite},
+        {0, 28, "一閃", kWhite},       {0, 48, "Ｌｖ：", kWhite},  {44, 48, "2", kWhite},
+        {61, 48, "重量：", kWhite},    {105, 48, "3", kWhite},
         {0, 68, "威力：", kWhite},     {49, 68, "12", kCyan},      {0, 88, "足止：", kWhite},
         {49, 88, "1", kWhite},         {0, 108, "消費：", kWhite}, {49, 108, "4", kWhite},
         {0, 128, "◇特殊能力", kWhite}, {0, 148, "・消耗3", kCyan}, {0, 168, "・――――", kGrey},
@@ -178,6 +181,26 @@ TEST_F(AttackPanel, WithoutAUnitEverythingIsPlain) {
     for (auto [dx, dy, text, color] : texts) {
         EXPECT_EQ(TextAt(kX + dx, kY + dy), text);
         EXPECT_EQ(ColorAt(kX + dx, kY + dy), color) << text;
+    }
+}
+
+// Texts side by side never run together, whatever their width: a value starts inside its
+// label's "：" cell, and the next label keeps half a character from the value before it,
+// at the laid-out x while the value is short enough.
+TEST_F(AttackPanel, LevelAndWeightReadApart) {
+    struct Case {
+        int level;
+        int weight_x;
+    };
+    // Test font: "Ｌｖ：" 48 wide, value from 44, digits 8 wide, gap 8.
+    for (const Case& c : {Case{2, 61}, Case{10, 68}, Case{12345, 92}}) {
+        ClearLog();
+        AttackDef a = Attack(5, "一閃", 2, 4);
+        a.level = c.level;
+        DrawAttackPanel(kX, kY, a);
+        EXPECT_EQ(TextAt(kX + 44, kY + 48), std::to_string(c.level));
+        EXPECT_EQ(TextAt(kX + c.weight_x, kY + 48), "重量：") << c.level;
+        EXPECT_EQ(TextAt(kX + c.weight_x + 44, kY + 48), "3") << c.level;
     }
 }
 

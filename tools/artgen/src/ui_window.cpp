@@ -42,10 +42,12 @@ Sample Outside(double d, double nx, double ny) {
 }
 
 Sample Inside(double e) {
-    constexpr double kBodyAlpha = 215.0 / 255.0;
-    if (e < 1.4) return {Hex(0x33478A), 0.95};
+    // Nearly opaque: a dialog over a crowded field or a panel full of text keeps its own
+    // text readable, while a trace of what lies behind still shows it is a window on top.
+    constexpr double kBodyAlpha = 248.0 / 255.0;
+    if (e < 1.4) return {Hex(0x33478A), 0.97};
     const double t = SmoothStep(1.4, 11.0, e);
-    return {Mix(Hex(0x1C2C64), Hex(0x101C48), t), Lerp(0.9, kBodyAlpha, t)};
+    return {Mix(Hex(0x1C2C64), Hex(0x101C48), t), Lerp(0.97, kBodyAlpha, t)};
 }
 
 Sample FrameAt(double x, double y) {

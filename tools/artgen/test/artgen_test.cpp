@@ -202,10 +202,18 @@ TEST_F(ArtgenTest, StretchedWindowTilesAreUniformAlongTheStretch) {
                 }
             }
     }
-    // The body is translucent navy.
-    const Surface body(cairo_image_surface_create_from_png(Graph("wn/window_1_1.png").c_str()));
-    const std::uint32_t alpha = Pixel(body.get(), 0, 0) >> 24;
-    EXPECT_NEAR(static_cast<int>(alpha), 215, 4);
+    // The body is navy and nearly opaque, so nothing behind a window muddles its text;
+    // so are its edges and corners.
+    for (const char* name : {"window_1_1", "window_0_0", "window_0_1", "window_2_2"}) {
+        SCOPED_TRACE(name);
+        const Surface body(
+            cairo_image_surface_create_from_png(Graph(std::string("wn/") + name + ".png").c_str()));
+        const int w = cairo_image_surface_get_width(body.get()),
+                  h = cairo_image_surface_get_height(body.get());
+        for (int y = 2; y < h - 2; ++y)
+            for (int x = 2; x < w - 2; ++x)
+                EXPECT_GE(static_cast<int>(Pixel(body.get(), x, y) >> 24), 244) << x << "," << y;
+    }
 }
 
 TEST(ArtgenSources, MissingTablesFallBackToBuiltInLists) {
