@@ -106,7 +106,8 @@ TEST(StartupLoad, FacePictureRules) {
     ASSERT_EQ(game.Start(), 1);
 
     std::vector<std::pair<std::string, std::string>> files;
-    for (const auto& [key, path] : FacePictureFiles(Db())) files.emplace_back(kit::ToUtf8(key), path);
+    for (const auto& [key, path] : FacePictureFiles(Db()))
+        files.emplace_back(kit::ToUtf8(key), path);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"リーゼ_0", "data/graph/fc/face_0_0.png"},
         {"リーゼ_1", "data/graph/fc/face_0_1.png"},

@@ -92,7 +92,8 @@ TEST_F(WindowFrame, EveryTileAtItsPlaceInDrawingOrder) {
         const kit::DrawCall& call = Calls()[i];
         SCOPED_TRACE("tile " + std::to_string(t.r) + "," + std::to_string(t.c));
         EXPECT_EQ(call.handle, Assets().Tile(t.r, t.c));
-        EXPECT_EQ(call.kind, t.stretched ? kit::DrawCall::Kind::Stretched : kit::DrawCall::Kind::Picture);
+        EXPECT_EQ(call.kind,
+                  t.stretched ? kit::DrawCall::Kind::Stretched : kit::DrawCall::Kind::Picture);
         EXPECT_EQ(call.x, t.x);
         EXPECT_EQ(call.y, t.y);
         if (t.stretched) {
