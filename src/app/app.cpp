@@ -9,6 +9,9 @@
 #include "screens/scene/run_state.h"
 
 int InitWindow() {
+    // The window opens as the player left it at the end of the last run.
+    ReadComfortSettings();
+    kit::SetFullscreen(Global().comfort.fullscreen);
     if (kit::Init(SJ("ヴァルネスタ")) < 0) return -1;
     return 0;
 }
@@ -16,6 +19,8 @@ int InitWindow() {
 int FrameTick() {
     kit::Present();
     if (!kit::ProcessMessages()) return 0;
+    // F11 may have changed the window; the settings file keeps what the player chose.
+    Global().comfort.fullscreen = kit::Fullscreen();
     if (kit::KeyHeld(kit::Key::Escape)) {
         // Escape always takes a screenshot and then ends through the normal exit.
         kit::SaveScreenPng(kScreenshotPath);

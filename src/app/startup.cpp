@@ -15,6 +15,7 @@
 #include "screens/common/assets.h"
 #include "screens/common/settings.h"
 #include "screens/common/sound_manager.h"
+#include "screens/common/window_frame.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void PrepareIcons() {
     for (int r = -1; r <= 3; ++r)
         for (int c = -1; c <= 3; ++c)
             a.window[static_cast<size_t>(r + 1)][static_cast<size_t>(c + 1)].Set(
-                "data/graph/wn/window_" + Num(r) + "_" + Num(c) + ".png", 1, 1, true);
+                WindowTilePath(r, c), 1, 1, true);
     for (int i = 0; i < 2; ++i) a.shields[size_t(i)].Set("data/graph/ic/shield_" + Num(i) + ".png", 1, 1, true);
     a.middle_icon.Set("data/graph/ic/middle.png", 1, 1, true);
     a.wheel_icon.Set("data/graph/ic/wheel.png", 1, 1, true);

@@ -19,6 +19,8 @@ public:
     virtual bool ProcessMessages() = 0;
     virtual void Clear() = 0;
     virtual bool SaveScreenPng(const std::string& path) = 0;
+    virtual void SetFullscreen(bool on) = 0;
+    virtual bool Fullscreen() = 0;
 
     virtual Handle LoadPicture(const std::string& path) = 0;
     virtual bool LoadPictureFrames(const std::string& path, int columns, int rows,

@@ -72,6 +72,7 @@ bool HeadlessBackend::ProcessMessages() {
                                                      : TextInputState::Cancelled;
             }
         }
+        if (current_.toggle_fullscreen) fullscreen_ = !fullscreen_;
         if (current_.close_window) return false;
     } else {
         current_.keys.clear();

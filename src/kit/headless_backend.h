@@ -26,6 +26,7 @@ struct FrameInput {
     bool confirm_text = false;
     bool cancel_text = false;
     bool close_window = false;
+    bool toggle_fullscreen = false;  // F11
 };
 
 struct SoundEvent {
@@ -60,6 +61,8 @@ public:
     bool ProcessMessages() override;
     void Clear() override {}
     bool SaveScreenPng(const std::string& path) override;
+    void SetFullscreen(bool on) override { fullscreen_ = on; }
+    bool Fullscreen() override { return fullscreen_; }
 
     Handle LoadPicture(const std::string& path) override;
     bool LoadPictureFrames(const std::string& path, int columns, int rows, int frame_width,
@@ -119,6 +122,7 @@ private:
     int wheel_ = 0;
     std::deque<std::string> dropped_;
     bool cursor_shown_ = true;
+    bool fullscreen_ = false;
     bool text_active_ = false;
     int text_max_ = 0;
     std::string text_;

@@ -74,6 +74,12 @@ void Present() {
 
 bool ProcessMessages() { return B() ? B()->ProcessMessages() : false; }
 
+void SetFullscreen(bool on) {
+    if (B()) B()->SetFullscreen(on);
+}
+
+bool Fullscreen() { return B() ? B()->Fullscreen() : false; }
+
 void ClearScreen() {
     if (B()) B()->Clear();
     if (DrawLog* log = State().log) log->EndFrame();

@@ -55,6 +55,10 @@ bool ProcessMessages();
 void ClearScreen();
 // Saves the 800 x 600 screen as a PNG file. Returns false on failure.
 bool SaveScreenPng(const std::string& path);
+// Whether the window fills the screen. The player toggles it with F11 or Alt+Enter; asked
+// for before Init, the window opens that way.
+void SetFullscreen(bool on);
+bool Fullscreen();
 
 // ---- Pictures ---------------------------------------------------------------------------
 

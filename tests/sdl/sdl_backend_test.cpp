@@ -98,3 +98,16 @@ TEST_F(SdlOffscreen, BeamIsBrightestOnItsAxis) {
     EXPECT_LT(edge, centre);
     EXPECT_EQ(backend_->PixelAt(400, 320), 0x000000u);
 }
+
+// Without a window the fullscreen wish is only remembered, and F11 in the replayed input
+// turns it over as it would turn the window.
+TEST_F(SdlOffscreen, FullscreenIsRememberedAndToggled) {
+    EXPECT_FALSE(kit::Fullscreen());
+    kit::SetFullscreen(true);
+    EXPECT_TRUE(kit::Fullscreen());
+    kit::FrameInput f11;
+    f11.toggle_fullscreen = true;
+    backend_->Queue(f11);
+    EXPECT_TRUE(kit::ProcessMessages());
+    EXPECT_FALSE(kit::Fullscreen());
+}

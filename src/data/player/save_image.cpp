@@ -84,7 +84,7 @@ bool DecodeSaveImage(std::span<const std::uint8_t> bytes, SaveSlot& slot) {
     });
 
     read.label = LabelOf({bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5]});
-    read.story_progress = Clamp(read.story_progress, 0, kLastStory);
+    read.story_progress = Clamp(read.story_progress, 0, kHighestStoryProgress);
     read.difficulty = Clamp(read.difficulty, 0, 1);
     read.money = Clamp(read.money, 0, kMoneyLimit);
     for (size_t k = 0; k < kPartySlots; ++k) {

@@ -45,7 +45,8 @@ std::string LabelOf(const SaveStamp& stamp);
 
 // Ranges a loaded value is held to: files not written by the game may hold anything.
 constexpr std::int32_t kMoneyLimit = 99'999'999;
-constexpr std::int32_t kLastStory = 49;
+// Winning the last story stage (49) moves the story on to 50, and a save made then holds it.
+constexpr std::int32_t kHighestStoryProgress = 50;
 constexpr std::int32_t kStatLimit = 9'999;  // HP bonus, defence and extra damage
 
 SaveImage EncodeSaveImage(const SaveSlot& slot, const SaveStamp& stamp);

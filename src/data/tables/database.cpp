@@ -84,6 +84,11 @@ const AttackDef* GameDatabase::Attack(int n) const { return PresentSlot(attacks,
 
 StageDef& GameDatabase::StoryStage(const std::string& key) { return story_stages[key]; }
 
+const StageDef* GameDatabase::FindStoryStage(const std::string& key) const {
+    const auto it = story_stages.find(key);
+    return it == story_stages.end() ? nullptr : &it->second;
+}
+
 StageDef* GameDatabase::ExtraStage(int number) {
     if (StageKindOf(number) != StageKind::Extra) return nullptr;
     return &extra_stages[static_cast<size_t>(number - 2000)];

@@ -37,6 +37,8 @@ struct GameDatabase {
     const AttackDef* Attack(int n) const;
     // The story stage of a key; a key without a file gets an empty record.
     StageDef& StoryStage(const std::string& key);
+    // The same without adding a record: nullptr for a key that no file provided.
+    const StageDef* FindStoryStage(const std::string& key) const;
     // The extra or free stage by its number; nullptr outside 2000..2019 / 1000..1009.
     StageDef* ExtraStage(int number);
     FreeStageDef* FreeStage(int number);

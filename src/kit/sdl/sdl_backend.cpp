@@ -81,7 +81,8 @@ int SdlBackend::Init(std::string_view title_sjis, std::string& error) {
         const std::string title = ToUtf8(title_sjis);
         m.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     kScreenWidth, kScreenHeight,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                        (m.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!m.window) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             Shutdown();
@@ -241,6 +242,7 @@ bool SdlBackend::ProcessMessages() {
             m.wheel += in.wheel;
             m.scripted_keys = in.keys;
             for (auto& f : in.dropped_files) m.dropped.push_back(f);
+            if (in.toggle_fullscreen) SetFullscreen(!m.fullscreen);
             if (in.close_window) return false;
         }
         return true;
@@ -302,8 +304,7 @@ bool SdlBackend::ProcessMessages() {
                 const SDL_Keycode key = e.key.keysym.sym;
                 const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
                 if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
-                    const bool full = SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(m.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    SetFullscreen(!Fullscreen());
                 } else if (m.text_active) {
                     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
                         m.text_active = false;
@@ -342,6 +343,16 @@ void SdlBackend::Clear() {
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
     SDL_RenderClear(m.renderer);
 }
+
+void SdlBackend::SetFullscreen(bool on) {
+    Impl& m = *impl_;
+    // Before the window exists the wish is kept, and the window opens that way.
+    if (m.window && SDL_SetWindowFullscreen(m.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return;
+    m.fullscreen = on;
+}
+
+bool SdlBackend::Fullscreen() { return impl_->fullscreen; }
 
 bool SdlBackend::SaveScreenPng(const std::string& path) {
     Impl& m = *impl_;

@@ -32,6 +32,8 @@ public:
     bool ProcessMessages() override;
     void Clear() override;
     bool SaveScreenPng(const std::string& path) override;
+    void SetFullscreen(bool on) override;
+    bool Fullscreen() override;
 
     Handle LoadPicture(const std::string& path) override;
     bool LoadPictureFrames(const std::string& path, int columns, int rows, int frame_width,

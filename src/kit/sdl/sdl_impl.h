@@ -103,6 +103,8 @@ struct SdlBackend::Impl {
     std::deque<FrameInput> scripted;
     std::vector<Key> scripted_keys;
     bool cursor_shown = true;
+    // The window fills the screen (Offscreen mode only remembers what was asked).
+    bool fullscreen = false;
     bool text_active = false;
     // The Escape that closed the text field is the field's until it is let go, so it does
     // not also count as held by the game.

@@ -16,7 +16,7 @@ namespace {
 const StageDef* StageRecord(int stage, const PlayerData& player) {
     switch (StageKindOf(stage)) {
         case StageKind::Story:
-            return &Db().StoryStage(StageKey(stage, player.difficulty, player.stage_variant));
+            return Db().FindStoryStage(StageKey(stage, player.difficulty, player.stage_variant));
         case StageKind::Extra: return Db().ExtraStage(stage);
         default: return nullptr;
     }
@@ -51,10 +51,11 @@ void ApplyVictory(BattleState& battle) {
 
     player.current_stage = player.story_progress = stage + 1;
     player.stage_variant = 0;
-    const StageDef& next = Db().StoryStage(StageKey(stage + 1, player.difficulty, 0));
-    // A stage that no file filled has no title: the story has no further chapter there.
-    if (!next.title.empty())
-        if (WorldPlace* place = Db().Place(next.place)) OfferStage(*place, stage + 1);
+    // Looked up, not added: a stage that no file filled has no record (or an empty title),
+    // and the story has no further chapter there.
+    const StageDef* next = Db().FindStoryStage(StageKey(stage + 1, player.difficulty, 0));
+    if (next && !next->title.empty())
+        if (WorldPlace* place = Db().Place(next->place)) OfferStage(*place, stage + 1);
 }
 
 void LeaveVictoryScreen(BattleState& battle) {

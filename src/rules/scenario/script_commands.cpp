@@ -120,6 +120,9 @@ SceneId Sound(const TextList& a) {
         if (sound.IsPlaying(name)) return kStay;
         sound.UnloadCurrentMusic();
     }
+    // The scene preloads only the music lines written with all three arguments, and a
+    // piece replaced earlier in the script has been unloaded since: load it now.
+    sound.Preload(name);
     sound.PlaySound(name, channel, loop);
     return kStay;
 }

@@ -67,7 +67,7 @@ void Skip(ScriptState& s) {
     std::string music;
     bool stop_found = false;
     int pos = s.line_index;
-    // A script with no stop ahead ends the walk on its last line instead of going round.
+    // The walk does not go round past the last line.
     for (; pos < script.Count(); ++pos) {
         const std::string& line = script[pos];
         bool stop = false;
@@ -84,7 +84,14 @@ void Skip(ScriptState& s) {
         ExecuteCommand(std::string_view(music).substr(1));
         if (s.ActiveScript()) s.Advance(-1);
     }
-    if (stop_found && s.ActiveScript()) ExecuteCommand(std::string_view(s.CurrentLine()).substr(1));
+    if (!stop_found) {
+        // Nothing ahead for the player to see or answer: the script is over, as at an End
+        // that names no scene. Its last line (empty in a file that ends with a line break)
+        // is no page to stop on, and the next click would start it again from the top.
+        if (s.ActiveScript()) ExecuteCommand("End(Stay)");
+    } else if (s.ActiveScript()) {
+        ExecuteCommand(std::string_view(s.CurrentLine()).substr(1));
+    }
     // The page after the stop line must not show the text skipped from.
     if (s.ActiveScript()) ShowCurrentPage(s);
     Global().sound->PlaySound("select", kChannelSecond, false);

@@ -32,8 +32,14 @@ void StartNewGame() {
 void LeaveWorld(SceneId requested) {
     const int stage = Player().current_stage;
     LoadStageScripts(stage);
-    if (HasScripts(stage))
-        requested = Playable(Global().script.before) ? SceneId::Scenario : SceneId::Battle;
+    ScriptState& s = Global().script;
+    if (HasScripts(stage)) {
+        requested = Playable(s.before) ? SceneId::Scenario : SceneId::Battle;
+        // A before script that only ends is not played; left active, it would run over
+        // the battle's first frame (an \End(World) would send the player straight back).
+        if (requested == SceneId::Battle && s.active == ScriptPhase::Before)
+            s.active = ScriptPhase::None;
+    }
     RequestScene(requested);
 }
 

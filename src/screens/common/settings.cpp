@@ -63,6 +63,10 @@ void ReadSettings() {
     ReadComfortBytes(*bytes, Global().comfort);
 }
 
+void ReadComfortSettings() {
+    if (auto bytes = kit::ReadFile(kSettingsPath)) ReadComfortBytes(*bytes, Global().comfort);
+}
+
 void WriteSettings() {
     const SoundManager& sound = Sounds();
     const std::string bytes = SettingsBytes(sound.GetVolume(0), sound.GetVolume(1), Global().comfort);

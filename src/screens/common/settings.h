@@ -17,6 +17,9 @@ inline constexpr const char* kSettingsPath = "init/system.vq";
 // does not hold, leaves that setting as it is. Values out of range are clamped or read as
 // the default, so a hostile file cannot push a setting outside what the game expects.
 void ReadSettings();
+// The stored comfort settings alone, read before the window opens: it opens fullscreen
+// when they say so.
+void ReadComfortSettings();
 // Stores the current volumes and comfort settings; a failure writes nothing (an installed
 // game says so on standard error).
 void WriteSettings();

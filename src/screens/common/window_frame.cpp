@@ -4,6 +4,10 @@
 
 #include "kit/sjis.h"
 
+std::string WindowTilePath(int r, int c) {
+    return "data/graph/wn/window_" + std::to_string(r) + std::to_string(c) + ".png";
+}
+
 void DrawWindowFrame(int x, int y, int w, int h) {
     if (w < 65 || h < 65) return;
     const GameAssets& a = Assets();

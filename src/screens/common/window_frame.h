@@ -5,6 +5,10 @@
 
 #include "screens/common/assets.h"
 
+// The file of the window tile in row r and column c (each -1..3), "window_" r c ".png"
+// with nothing between them, as the game's picture list names the 25 tiles.
+std::string WindowTilePath(int r, int c);
+
 // Draws the 25-tile frame around and over the rectangle; nothing below 65 x 65.
 void DrawWindowFrame(int x, int y, int w, int h);
 

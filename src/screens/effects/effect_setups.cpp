@@ -51,9 +51,14 @@ void SetupThrow(BattleState& b) {
 
 void SetupBeamOnArea(BattleState& b) {
     EffectFields& e = b.effect;
-    if (e.attack == nullptr || e.attack->area.empty()) return;
-    const PatternCell& last = e.attack->area.back();
-    const int dc = last.Column(), dr = last.Row();
+    // Every launch sets the whole beam: an attack without an area cell gets the single-cell
+    // beam on its target instead of the previous beam's geometry.
+    int dc = 0, dr = 0;
+    if (e.attack != nullptr && !e.attack->area.empty()) {
+        const PatternCell& last = e.attack->area.back();
+        dc = last.Column();
+        dr = last.Row();
+    }
     e.beam_centre_x = 64 + 42 * (e.target_x + dc / 2.0);
     e.beam_centre_y = 39 + 12 * (e.target_y + dr / 2.0);
     e.beam_half_length = std::trunc(HalfSpan(dc, dr));

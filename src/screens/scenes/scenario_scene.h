@@ -10,6 +10,9 @@ public:
     void Initialize() override;
 
 protected:
-    void UpdateScene() override {}
+    // Runs when the script leaves the frame to the scene: with no script left to play (a
+    // chapter without its before script, a skip past the last command) the story goes on
+    // to the world.
+    void UpdateScene() override;
     void DrawScene() override {}
 };

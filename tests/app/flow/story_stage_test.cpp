@@ -8,7 +8,9 @@
 #include "data/tables/content_fixture.h"
 #include "data/tables/database.h"
 #include "kit/sjis.h"
+#include "rules/core/scene_changer.h"
 #include "rules/scenario/global_state.h"
+#include "rules/scenario/script_file.h"
 #include "rules/scenario/script_phases.h"
 #include "screens/scenes/battle_scene.h"
 #include "support/headless_game.h"
@@ -113,5 +115,40 @@ TEST_F(StoryStage, FromTheBeforeScriptToTheWorldMap) {
     game_.RunFrames(1);
     EXPECT_TRUE(game_.ShowsText("勝った"));
     ClickAndWait(400, 300);
+    EXPECT_EQ(Current(), SceneId::World);
+}
+
+// A before script that does nothing but end sends the world straight into the battle; it
+// must not stay behind and run in the battle's first frame, which would send the player
+// back to the world.
+TEST_F(StoryStage, ABeforeScriptThatOnlyEndsLeadsIntoTheBattle) {
+    WriteStage();
+    WriteTable("data/scenario/stage_0_before.txt", {"\\End(World)", ""});
+    ASSERT_EQ(game_.Start(), 1);
+    Player().current_stage = 0;
+    LeaveWorld(SceneId::Battle);
+    game_.RunFrames(5);
+    EXPECT_EQ(Current(), SceneId::Battle);
+    EXPECT_EQ(Global().script.active, ScriptPhase::None);
+}
+
+// With no script to play (a chapter without its before script, or a skip past the last
+// command) the story scene would stay black for good: it goes on to the world.
+TEST_F(StoryStage, TheStorySceneWithoutAScriptGoesOnToTheWorld) {
+    ASSERT_EQ(game_.Start(), 1);
+    StartNewGame();  // chapter 0 has no files at all
+    game_.RunFrames(3);
+    EXPECT_EQ(Current(), SceneId::World);
+
+    WriteTable("data/scenario/stage_1_before.txt", {"語り", "\\Sound(m,BGM,TRUE)", "続き"});
+    Global().script.loaded_stage = -1;
+    LoadStageScripts(1);
+    RequestScene(SceneId::Scenario);
+    game_.RunFrames(2);
+    ASSERT_EQ(Current(), SceneId::Scenario);
+    EXPECT_TRUE(game_.ShowsText("語り"));
+    ClickAndWait(700, 320);  // スキップ: no stop command ahead ends the script
+    EXPECT_EQ(Global().script.active, ScriptPhase::None);
+    game_.RunFrames(2);
     EXPECT_EQ(Current(), SceneId::World);
 }

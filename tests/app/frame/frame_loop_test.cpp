@@ -80,3 +80,36 @@ TEST_F(FrameLoop, QuitRequestEndsAfterThatFrameButQuickBattleDoesNot) {
     EXPECT_FALSE(game.Running());
     EXPECT_TRUE(fs::exists(kSettingsPath));
 }
+
+// F11 changes the window; the settings file keeps it, and the next run opens that way.
+// An older settings file of the two volumes alone opens a window.
+TEST_F(FrameLoop, TheFullscreenWindowIsKeptBetweenRuns) {
+    WriteFile(kSettingsPath, std::string("\x50\x64", 2));
+    {
+        HeadlessGame game;
+        ASSERT_EQ(game.Start(), 1);
+        EXPECT_FALSE(game.Backend().Fullscreen());
+        kit::FrameInput f11;
+        f11.toggle_fullscreen = true;
+        game.Backend().Queue(f11);
+        game.RunFrames(2);
+        EXPECT_TRUE(game.Backend().Fullscreen());
+        EXPECT_TRUE(Global().comfort.fullscreen);
+        game.Finish();
+    }
+    const std::string fullscreen = ReadBytes(kSettingsPath);
+    ASSERT_GE(fullscreen.size(), 3u);
+    EXPECT_EQ(fullscreen[2] & 1, 1);
+    {
+        HeadlessGame game;
+        ASSERT_EQ(game.Start(), 1);
+        EXPECT_TRUE(game.Backend().Fullscreen());
+        kit::FrameInput f11;
+        f11.toggle_fullscreen = true;
+        game.Backend().Queue(f11);
+        game.RunFrames(2);
+        EXPECT_FALSE(Global().comfort.fullscreen);
+        game.Finish();
+    }
+    EXPECT_EQ(ReadBytes(kSettingsPath), std::string("\x50\x64", 2));
+}

@@ -106,9 +106,11 @@ TEST(HostileSaveFile, AbsurdNumbersAreHeldToSaneRanges) {
         {&SaveSlot::money, -5, 0},
         {&SaveSlot::money, INT_MAX, kMoneyLimit},
         {&SaveSlot::money, kMoneyLimit, kMoneyLimit},
-        {&SaveSlot::story_progress, 60, 49},
+        // Winning the last story stage (49) leaves the story at 50.
+        {&SaveSlot::story_progress, 60, 50},
         {&SaveSlot::story_progress, INT_MIN, 0},
         {&SaveSlot::story_progress, 49, 49},
+        {&SaveSlot::story_progress, 50, 50},
         {&SaveSlot::difficulty, 7, 1},
         {&SaveSlot::difficulty, -1, 0},
     };

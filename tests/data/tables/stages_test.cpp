@@ -201,6 +201,25 @@ TEST_F(Stages, StoryVersionsExtraAndFreeSlots) {
     EXPECT_EQ(db.FreeStage(1010), nullptr);
 }
 
+// Difficulty 2 is never chosen by the game, but its tables are read like the others, for
+// every stage 0..49 and both variants; stage 50 is past the story and is not read.
+TEST_F(Stages, DifficultyTwoTablesAreReadToo) {
+    WriteTable("data/csv/st/st_0_2_0.csv", StoryTable("first,p,f,m,1", {}));
+    WriteTable("data/csv/st/st_49_2_1.csv", StoryTable("last,p,f,m,6", {}));
+    WriteTable("data/csv/st/st_50_2_0.csv", StoryTable("beyond,p,f,m,6", {}));
+    WriteFile("data/exp/st/st_49.txt", "hint 49");
+    GameDatabase& db = Load();
+    EXPECT_EQ(db.story_stages.size(), 2u);
+    ASSERT_NE(db.FindStoryStage("0_2_0"), nullptr);
+    EXPECT_EQ(db.FindStoryStage("0_2_0")->title, "first");
+    ASSERT_NE(db.FindStoryStage(StageKey(49, 2, 1)), nullptr);
+    EXPECT_EQ(db.FindStoryStage(StageKey(49, 2, 1))->sortie_limit, 6);
+    EXPECT_EQ(db.FindStoryStage(StageKey(49, 2, 1))->hints, "hint 49");
+    EXPECT_EQ(db.FindStoryStage("50_2_0"), nullptr);
+    EXPECT_EQ(db.FindStoryStage("49_2_0"), nullptr);  // looking adds nothing
+    EXPECT_EQ(db.story_stages.size(), 2u);
+}
+
 // Broken stages are fitted at load: no unit or enemy type may point past a table or a side.
 TEST_F(Stages, BrokenStagesAreFittedToTheTables) {
     WriteTable("data/csv/ps/ps_1.csv", {"味方"});

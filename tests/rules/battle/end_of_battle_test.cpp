@@ -78,6 +78,16 @@ TEST_F(EndOfBattle, LastChapterLeavesTheMapAlone) {
     Win(4, 0);  // stage 5 has no table: nothing is offered
     EXPECT_EQ(arena_.Player().story_progress, 5);
     for (const auto& [name, place] : Db().places) EXPECT_NE(place.stage, 5) << name;
+    // Looking for the next chapter adds no empty record for it.
+    EXPECT_EQ(Db().story_stages.count("5_0_0"), 0u);
+}
+
+TEST_F(EndOfBattle, StageRecordsAreLookedUpWithoutAddingAny) {
+    arena_.Player().difficulty = 1;  // no table of difficulty 1: neither stage has a record
+    const size_t records = Db().story_stages.size();
+    Win(3, 0);
+    EXPECT_EQ(Db().story_stages.size(), records);
+    EXPECT_EQ(arena_.Player().story_progress, 4);
 }
 
 TEST_F(EndOfBattle, FreeVictoryOnlyPays) {

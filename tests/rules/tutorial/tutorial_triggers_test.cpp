@@ -99,6 +99,74 @@ TEST_F(Triggers, SelectCommandPassesListClicksAndFiresOnTheNamedUnit) {
     EXPECT_TRUE(Run({"SelectCommand", "4", "Hero"}, kLeft, -1, -1, 30, 107));  // ターン終了 again
 }
 
+// A click away from the command menu, by the wanted command index: 5 and more let every
+// click through and never fire; 4 needs ターン終了 chosen already; 0..3 need that command
+// and the named unit of the player's side under the pointer.
+TEST_F(Triggers, SelectCommandAwayFromTheMenuByTheWantedIndex) {
+    struct Case {
+        const char* wanted;
+        int command;
+        bool hover_hero;
+        bool fires;
+        int left_after;  // kPressed: passed to the battle; kHeld: swallowed
+    };
+    const Case cases[] = {
+        {"5", 1, true, false, kPressed},  {"5", 4, false, false, kPressed},
+        {"9", 0, true, false, kPressed},  {"4", 1, true, false, kHeld},
+        {"4", 4, false, true, kPressed},  {"2", 2, true, true, kPressed},
+        {"2", 1, true, false, kHeld},     {"2", 2, false, false, kHeld},
+    };
+    BattleState& b = arena_.B();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.wanted) + " with command " + std::to_string(c.command));
+        b.command = c.command;
+        b.hovered = c.hover_hero ? hero_ : nullptr;
+        EXPECT_EQ(Run({"SelectCommand", c.wanted, "Hero"}, kLeft, 8, 12, 400, 300), c.fires);
+        EXPECT_EQ(Global().mouse.left, c.left_after);
+    }
+    // A unit of the same name on another side does not count.
+    b.command = 1;
+    foe_->name = "Hero";
+    b.hovered = foe_;
+    EXPECT_FALSE(Run({"SelectCommand", "1", "Hero"}, kLeft, 8, 8, 400, 300));
+    // Inside the menu column a wanted index of 5 or more still lets the row through, and
+    // below the last row (or beside the column) the click is swallowed.
+    EXPECT_FALSE(Run({"SelectCommand", "5", "Hero"}, kLeft, -1, -1, 30, 62));
+    EXPECT_EQ(Global().mouse.left, kPressed);
+    EXPECT_FALSE(Run({"SelectCommand", "5", "Hero"}, kLeft, -1, -1, 30, 120));
+    EXPECT_EQ(Global().mouse.left, kHeld);
+}
+
+// Away from the command panel's small list the attack slots are picked in the unit panel's
+// large list: rows of 26 from y 394, x 332..496.
+TEST_F(Triggers, SelectAttackPicksSlotsInTheLargeList) {
+    BattleState& b = arena_.B();
+    b.acting = hero_;
+    b.command = 2;
+    b.ShowAttack(*hero_);
+    hero_->selected_slot = 1;
+    b.refresh_request = 0;
+    arena_.sounds.clear();
+    EXPECT_FALSE(Run({"SelectAttack", "0", "8", "8"}, kLeft, -1, -1, 400, 394));  // row 0
+    EXPECT_EQ(hero_->selected_slot, 0);
+    EXPECT_EQ(b.refresh_request, 1);
+    EXPECT_EQ(arena_.sounds, std::vector<std::string>{"select"});
+    EXPECT_EQ(Global().mouse.left, kHeld);
+    EXPECT_FALSE(Run({"SelectAttack", "0", "8", "8"}, kLeft, -1, -1, 496, 471));  // row 2: empty
+    EXPECT_EQ(arena_.sounds.back(), "fail");
+    EXPECT_EQ(hero_->selected_slot, 0);
+    // Beside the list, below its third row, and just below the small list (x 30, y 91,
+    // which the large list does not reach): no pick, and the click is swallowed.
+    arena_.sounds.clear();
+    for (const auto& [px, py] : {std::pair{331, 400}, std::pair{497, 400}, std::pair{400, 472},
+                                 std::pair{30, 91}}) {
+        SCOPED_TRACE(std::to_string(px) + "," + std::to_string(py));
+        EXPECT_FALSE(Run({"SelectAttack", "0", "8", "8"}, kLeft, -1, -1, px, py));
+        EXPECT_EQ(Global().mouse.left, kHeld);
+    }
+    EXPECT_TRUE(arena_.sounds.empty());
+}
+
 TEST_F(Triggers, SelectAttackSwitchesSlotsAndFiresOnAHostileInTheArea) {
     BattleState& b = arena_.B();
     b.acting = hero_;

@@ -96,6 +96,20 @@ TEST_F(EffectFixture, LayOnASingleCellIsCentredOnTheTargetWithHalfTheCellDiagona
     }
 }
 
+// An attack of kind "Lay" without an area cell gets the single-cell beam on its target,
+// not the centre and length the previous beam left behind.
+TEST_F(EffectFixture, LayWithAnEmptyAreaStartsFromItsOwnTarget) {
+    Launch("Lay", 2, 0, Ahead(3), Pattern({{0, 0}, {0, -2}, {0, -4}}), 8, 6);
+    const EffectFields& e = B().effect;
+    ASSERT_DOUBLE_EQ(e.beam_centre_y, 39 + 12 * (6 - 2));  // the long beam of three cells
+    BattleUnit& unit = B().units[kSideParty][0];
+    unit.attacks[0].area.clear();
+    B().LaunchAttack(unit, 0, 10, 8, false);
+    EXPECT_DOUBLE_EQ(e.beam_centre_x, 64 + 42 * 10);
+    EXPECT_DOUBLE_EQ(e.beam_centre_y, 39 + 12 * 8);
+    EXPECT_DOUBLE_EQ(e.beam_half_length, 21);
+}
+
 // Half-thickness and colour of each layer of the beam at a frame: light, main, dark of
 // variant 2 are 0xFFEC7F, 0xFFD700, 0xBFA100.
 struct BeamCase {

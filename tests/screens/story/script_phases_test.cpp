@@ -38,6 +38,8 @@ struct LeaveCase {
     std::vector<std::string> before;
     SceneId requested;
     SceneId expected;
+    // The script left playing: one that only ends must not run over the battle it led to.
+    ScriptPhase active;
 };
 
 class LeaveWorldTest : public PhaseTest, public ::testing::WithParamInterface<LeaveCase> {};
@@ -48,17 +50,24 @@ TEST_P(LeaveWorldTest, TheBeforeScriptDecides) {
     Player().current_stage = c.stage;
     LeaveWorld(c.requested);
     EXPECT_EQ(Requested(), c.expected);
+    EXPECT_EQ(S().active, c.active);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, LeaveWorldTest,
     ::testing::Values(
-        LeaveCase{"StoryWithText", 3, {"台詞", "\\End(Battle)"}, SceneId::Battle, SceneId::Scenario},
-        LeaveCase{"StoryStartingWithEnd", 3, {"\\End(Battle)", ""}, SceneId::Battle, SceneId::Battle},
-        LeaveCase{"StoryWithoutBefore", 3, {"\\End(Battle)"}, SceneId::Battle, SceneId::Battle},
-        LeaveCase{"ExtraWithText", 2001, {"台詞", "\\End(Battle)"}, SceneId::Battle, SceneId::Scenario},
-        LeaveCase{"FreeKeepsTheWorldsChoice", 1000, {"台詞", ""}, SceneId::Battle, SceneId::Battle},
-        LeaveCase{"NoStageGoesToTheTitle", -1, {"台詞", ""}, SceneId::Title, SceneId::Title}),
+        LeaveCase{"StoryWithText", 3, {"台詞", "\\End(Battle)"}, SceneId::Battle,
+                  SceneId::Scenario, ScriptPhase::Before},
+        LeaveCase{"StoryStartingWithEnd", 3, {"\\End(World)", ""}, SceneId::Battle,
+                  SceneId::Battle, ScriptPhase::None},
+        LeaveCase{"StoryWithoutBefore", 3, {"\\End(Battle)"}, SceneId::Battle, SceneId::Battle,
+                  ScriptPhase::None},
+        LeaveCase{"ExtraWithText", 2001, {"台詞", "\\End(Battle)"}, SceneId::Battle,
+                  SceneId::Scenario, ScriptPhase::Before},
+        LeaveCase{"FreeKeepsTheWorldsChoice", 1000, {"台詞", ""}, SceneId::Battle,
+                  SceneId::Battle, ScriptPhase::None},
+        LeaveCase{"NoStageGoesToTheTitle", -1, {"台詞", ""}, SceneId::Title, SceneId::Title,
+                  ScriptPhase::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhaseTest, BattleScriptStartsOnlyWhenItHasSomethingToPlay) {

@@ -150,12 +150,33 @@ TEST_F(SkipTest, MessageStopLineShowsTheFollowingPage) {
     EXPECT_EQ(Page(), "次の頁");
 }
 
-TEST_F(SkipTest, WithNoStopAheadEndsOnTheLastLine) {
-    Play({"始まり", "\\Sound(second,BGM,TRUE)", "途中", "最後"});
+// A file that ends with CR LF ends with an empty line: with no stop command ahead, a skip
+// must not leave the player on that blank page, nor let the next click replay the script
+// from its first line with its commands.
+TEST_F(SkipTest, WithNoStopAheadKeepsTheMusicAndEndsTheScript) {
+    Play({"始まり", "\\Sound(second,BGM,TRUE)", "途中", "最後", ""});
     ClickSkip();
-    EXPECT_EQ(S().line_index, 3);
-    EXPECT_EQ(Page(), "最後");
     EXPECT_TRUE(Sounds().IsPlaying("second"));
+    EXPECT_EQ(S().active, ScriptPhase::None);
+    EXPECT_EQ(Requested(), SceneId::None);  // the scene decides where to go on
+    EXPECT_FALSE(ClickStep());  // no page, and no replay from the first line
+    EXPECT_EQ(S().active, ScriptPhase::None);
+}
+
+// Music A, then B, then A again: B's start unloaded A, so A must be loaded again to play.
+// A music line without its loop argument is not preloaded with the script and is loaded
+// when it plays.
+TEST_F(SkipTest, MusicIsLoadedWhenItIsAboutToPlay) {
+    Sounds().RegisterSound("m.wav", "third", kMusic, 255, false);
+    Play({"\\Sound(first,BGM,TRUE)", "一", "\\Sound(second,BGM,TRUE)", "二",
+          "\\Sound(first,BGM,TRUE)", "三", "\\Sound(third,BGM)", "四", "\\End(World)"});
+    EXPECT_EQ(Sounds().Find("third")->handle, 0);
+    const char* expected[] = {"first", "second", "first", "third"};
+    for (size_t page = 0; page < std::size(expected); ++page) {
+        if (page > 0) ClickStep();
+        Step();
+        EXPECT_TRUE(Sounds().IsPlaying(expected[page])) << "page " << page + 1;
+    }
 }
 
 TEST_F(StepTest, OptionShowsRowsAndContinuesAfterTheLabelBelowIt) {

@@ -106,7 +106,7 @@ void ComposeWindow(cairo_t* cr, const fs::path& graph, double x, double y, doubl
     for (int r = -1; r <= 3; ++r)
         for (int c = -1; c <= 3; ++c)
             t[r + 1][c + 1] = LoadPicture(
-                graph / "wn" / ("window_" + std::to_string(r) + "_" + std::to_string(c) + ".png"));
+                graph / "wn" / ("window_" + std::to_string(r) + std::to_string(c) + ".png"));
     auto T = [&](int r, int c) { return t[r + 1][c + 1].get(); };
     if (!T(-1, -1) || !T(-1, 0) || !T(0, -1) || !T(3, -1)) return;
     const double cw = cairo_image_surface_get_width(T(-1, -1));

@@ -5,6 +5,7 @@
 // The stretched tiles lie where that function changes only across the stretch direction.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "canvas.h"
@@ -115,7 +116,13 @@ void DrawTile(const Studio& studio, int r, int c) {
         }
     }
     canvas.EndPixels();
-    canvas.SavePng(studio.Out("wn/window_" + std::to_string(r) + "_" + std::to_string(c) + ".png"));
+    // Named as the game's picture list names them: nothing between r and c. A tree drawn
+    // by an earlier version also holds the tile under its old name ("_" between them),
+    // which nothing reads any more.
+    canvas.SavePng(studio.Out("wn/window_" + std::to_string(r) + std::to_string(c) + ".png"));
+    std::error_code ignored;
+    std::filesystem::remove(
+        studio.Out("wn/window_" + std::to_string(r) + "_" + std::to_string(c) + ".png"), ignored);
 }
 
 }  // namespace

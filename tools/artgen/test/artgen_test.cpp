@@ -107,13 +107,13 @@ TEST_F(ArtgenTest, EveryPictureHasItsSize) {
         int w, h;
     };
     const std::vector<Expect> table = {
-        {"wn/window_-1_-1.png", 8, 8},
-        {"wn/window_-1_1.png", 16, 8},
-        {"wn/window_3_2.png", 16, 8},
-        {"wn/window_1_-1.png", 8, 16},
-        {"wn/window_2_3.png", 8, 16},
-        {"wn/window_1_1.png", 16, 16},
-        {"wn/window_3_3.png", 8, 8},
+        {"wn/window_-1-1.png", 8, 8},
+        {"wn/window_-11.png", 16, 8},
+        {"wn/window_32.png", 16, 8},
+        {"wn/window_1-1.png", 8, 16},
+        {"wn/window_23.png", 8, 16},
+        {"wn/window_11.png", 16, 16},
+        {"wn/window_33.png", 8, 8},
         {"ic/shield_0.png", 24, 24},
         {"ic/shield_1.png", 24, 24},
         {"ic/middle.png", 24, 24},
@@ -182,9 +182,9 @@ TEST_F(ArtgenTest, StretchedWindowTilesAreUniformAlongTheStretch) {
         bool across_y;  // stretched vertically
     };
     const std::vector<Tile> tiles = {
-        {"window_-1_1", true, false}, {"window_3_1", true, false},  {"window_0_1", true, false},
-        {"window_2_1", true, false},  {"window_1_-1", false, true}, {"window_1_3", false, true},
-        {"window_1_0", false, true},  {"window_1_2", false, true},  {"window_1_1", true, true}};
+        {"window_-11", true, false}, {"window_31", true, false},  {"window_01", true, false},
+        {"window_21", true, false},  {"window_1-1", false, true}, {"window_13", false, true},
+        {"window_10", false, true},  {"window_12", false, true},  {"window_11", true, true}};
     for (const Tile& t : tiles) {
         SCOPED_TRACE(t.name);
         const Surface s(cairo_image_surface_create_from_png(
@@ -204,7 +204,7 @@ TEST_F(ArtgenTest, StretchedWindowTilesAreUniformAlongTheStretch) {
     }
     // The body is navy and nearly opaque, so nothing behind a window muddles its text;
     // so are its edges and corners.
-    for (const char* name : {"window_1_1", "window_0_0", "window_0_1", "window_2_2"}) {
+    for (const char* name : {"window_11", "window_00", "window_01", "window_22"}) {
         SCOPED_TRACE(name);
         const Surface body(
             cairo_image_surface_create_from_png(Graph(std::string("wn/") + name + ".png").c_str()));
