@@ -120,8 +120,10 @@ TEST_F(Triggers, SelectCommandAwayFromTheMenuByTheWantedIndex) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.wanted) + " with command " + std::to_string(c.command));
         b.command = c.command;
-        b.hovered = c.hover_hero ? hero_ : nullptr;
-        EXPECT_EQ(Run({"SelectCommand", c.wanted, "Hero"}, kLeft, 8, 12, 400, 300), c.fires);
+        // The unit under the pointer counts, so "not on Hero" puts the pointer on the foe.
+        b.hovered = c.hover_hero ? hero_ : foe_;
+        const int cell_y = c.hover_hero ? 12 : 8;
+        EXPECT_EQ(Run({"SelectCommand", c.wanted, "Hero"}, kLeft, 8, cell_y, 400, 300), c.fires);
         EXPECT_EQ(Global().mouse.left, c.left_after);
     }
     // A unit of the same name on another side does not count.
