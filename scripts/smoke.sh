@@ -7,7 +7,9 @@
 #   (c) a click on it leads to the story scene's message window,
 #   (d) holding Escape writes "sc.png" and the settings file and ends the program,
 #   (e) a second run closed through the window manager's close message writes the
-#       settings file too.
+#       settings file too,
+#   (f, g) a battle left by Escape or killed is offered at the next start and resumed
+#       to the same screen (scripts/smoke_suspend.sh).
 # Every wait has a time-out; Xvfb and the game are always ended on the way out.
 #
 #   scripts/smoke.sh [--game DIR] [--keep DIR]
@@ -237,6 +239,12 @@ if start_game && wait_for 15 title_shown; then
   fi
 else
   fail "(e) the second run did not show its title"
+fi
+
+# ---- Further runs: a battle left by Escape and by SIGKILL, then resumed --------------
+if ! scripts/smoke_suspend.sh "$run_dir" "$work"; then
+  fail "(f, g) suspend and resume"
+  cat "$work/suspend_game.log" 2>/dev/null || true
 fi
 
 if [ $failures -gt 0 ]; then

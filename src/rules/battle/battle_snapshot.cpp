@@ -630,8 +630,11 @@ bool LoadInto(std::span<const std::uint8_t> bytes, BattleState& battle, Snapshot
     const SnapshotSummary summary = GetSummary(in);
     if (in.Failed() || summary.stage_number != battle.stage_number) return false;
     GetPlayer(in, battle.player);
-    if (run.script) GetScript(in, *run.script, live);
-    if (run.mouse) GetMouse(in, *run.mouse);
+    // Parts the caller did not ask for are read and dropped.
+    ScriptState script;
+    MouseState mouse;
+    GetScript(in, run.script ? *run.script : script, live && run.script);
+    GetMouse(in, run.mouse ? *run.mouse : mouse);
     const std::string trigger = in.Text();
     if (run.trigger_name) *run.trigger_name = trigger;
     const std::uint8_t cursor = in.U8();
