@@ -286,7 +286,9 @@ TEST_F(SuspendFileLife, TheRewindListGoesBackToTheStartOfAnEarlierTurn) {
     EXPECT_EQ(battle->Keeper().History().Records().size(), 2u);
     ClickAndWait(*a, 95, 20);
     ASSERT_TRUE(battle->Keeper().ListOpen());
-    ClickAndWait(*a, 300, kRewindListTop + 5);
+    // The battle goes back at the end of the click's frame.
+    a->Click(300, kRewindListTop + 5);
+    a->RunFrames(1);
     EXPECT_FALSE(battle->Keeper().ListOpen());
     EXPECT_EQ(battle->Keeper().History().Records().size(), 1u);
     EXPECT_EQ(battle->State().turn_counter, ReadSnapshotSummary(first_turn)->turn);

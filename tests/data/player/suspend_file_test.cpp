@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/installed_roots.h"
 #include "common/temp_dir.h"
 #include "data/player/suspend_file.h"
 #include "kit/headless_backend.h"
@@ -136,6 +137,20 @@ TEST_F(SuspendWrite, AKillBetweenTheStepsLeavesNoHalfFileThatReadsAsGood) {
     ASSERT_TRUE(WriteSuspendFile(second, RealSaveFileOps()));
     EXPECT_EQ(ReadSuspendFile(), second);
     EXPECT_EQ(ReadAll("playdata/suspend.dat"), whole);
+}
+
+// An installed game keeps the file beside its save slots in the player's data folder.
+TEST_F(SuspendWrite, AnInstalledGameKeepsTheFileBesideItsSaveSlots) {
+    std::filesystem::create_directories("home/saves");
+    const std::string here = std::filesystem::current_path().string();
+    InstalledRoots installed(kit::FileRoots{true, here, here + "/home/config", here + "/home/saves"});
+    const auto payload = Payload(4);
+    ASSERT_TRUE(WriteSuspendFile(payload, RealSaveFileOps()));
+    EXPECT_TRUE(std::filesystem::exists("home/saves/suspend.dat"));
+    EXPECT_FALSE(std::filesystem::exists("playdata"));
+    EXPECT_EQ(ReadSuspendFile(), payload);
+    RemoveSuspendFile();
+    EXPECT_FALSE(std::filesystem::exists("home/saves/suspend.dat"));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct KeptTurn {
     int frame = 0;
 };
 
-struct Run {
+struct Played {
     std::vector<std::string> events;
     std::vector<KeptTurn> kept;
     std::vector<std::uint8_t> final_record;
@@ -93,7 +93,7 @@ class ShippedBattle : public ::testing::TestWithParam<StageCase> {
     // Plays frames (the update, then the draw's animation step) until the battle ends,
     // keeping the battle at the end of every frame in which a turn of the player's side
     // began.
-    static void Play(BattleState& b, Run& run, std::vector<std::string>& events, int frame) {
+    static void Play(BattleState& b, Played& run, std::vector<std::string>& events, int frame) {
         for (; frame < kFrameLimit && b.phase != kPhaseVictory && b.phase != kPhaseDefeat;
              ++frame) {
             b.Update();
@@ -108,8 +108,8 @@ class ShippedBattle : public ::testing::TestWithParam<StageCase> {
         run.final_random = kit::RandomState();
     }
 
-    Run Uninterrupted() {
-        Run run;
+    Played Uninterrupted() {
+        Played run;
         kit::SeedRandom(GetParam().seed);
         player_ = prepared_;
         battle_ = Build(player_, run.events);
@@ -131,8 +131,8 @@ class ShippedBattle : public ::testing::TestWithParam<StageCase> {
     std::unique_ptr<BattleState> battle_;
 };
 
-void ExpectSameEnd(const Run& expected, const std::vector<std::string>& events_after,
-                   const Run& got, size_t from) {
+void ExpectSameEnd(const Played& expected, const std::vector<std::string>& events_after,
+                   const Played& got, size_t from) {
     ASSERT_LE(from, expected.events.size());
     const std::vector<std::string> tail(expected.events.begin() + static_cast<long>(from),
                                         expected.events.end());
@@ -143,7 +143,7 @@ void ExpectSameEnd(const Run& expected, const std::vector<std::string>& events_a
 }
 
 TEST_P(ShippedBattle, ResumedFromTheFileAtEveryTurnPlaysOnAsTheUninterruptedBattle) {
-    const Run expected = Uninterrupted();
+    const Played expected = Uninterrupted();
     ASSERT_GE(expected.kept.size(), 2u) << "a battle of one turn shows nothing";
     ASSERT_TRUE(expected.phase == kPhaseVictory || expected.phase == kPhaseDefeat);
     for (size_t k = 0; k < expected.kept.size(); ++k) {
@@ -159,7 +159,7 @@ TEST_P(ShippedBattle, ResumedFromTheFileAtEveryTurnPlaysOnAsTheUninterruptedBatt
         ResetGlobalState();
         PlayerData player;
         ASSERT_TRUE(LoadSnapshotPlayer(*read, player));
-        Run got;
+        Played got;
         auto battle = Build(player, got.events);
         ASSERT_TRUE(RestoreLiveBattle(*read, *battle));
         Play(*battle, got, got.events, turn.frame);
@@ -168,7 +168,7 @@ TEST_P(ShippedBattle, ResumedFromTheFileAtEveryTurnPlaysOnAsTheUninterruptedBatt
 }
 
 TEST_P(ShippedBattle, RewoundToEveryEarlierTurnPlaysOnAsTheUninterruptedBattle) {
-    const Run expected = Uninterrupted();
+    const Played expected = Uninterrupted();
     ASSERT_GE(expected.kept.size(), 2u);
     // The same battle object, gone on to its end, goes back to each kept turn in turn,
     // from the last to the first, as the rewind list does.
@@ -179,7 +179,7 @@ TEST_P(ShippedBattle, RewoundToEveryEarlierTurnPlaysOnAsTheUninterruptedBattle) 
         std::vector<std::string> events;
         battle_->on_event = [&events](const std::string& e) { events.push_back(e); };
         ASSERT_TRUE(RestoreLiveBattle(history.Records()[k].snapshot, *battle_));
-        Run got;
+        Played got;
         Play(*battle_, got, events, expected.kept[k].frame);
         ExpectSameEnd(expected, events, got, expected.kept[k].events);
     }
