@@ -23,6 +23,7 @@
 #include "rules/scenario/global_state.h"
 #include "rules/scenario/script_phases.h"
 #include "screens/scenes/battle_scene.h"
+#include "screens/scenes/resume_offer.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -94,6 +95,7 @@ struct Moment {
     const char* name;
     int steps;  // how far the battle is played before the program ends
     int extra_frames;
+    bool moving = false;  // then the hero is told to step forward
 };
 
 class SuspendResume : public ::testing::TestWithParam<Moment> {
@@ -154,7 +156,17 @@ TEST_P(SuspendResume, TheResumedBattleShowsTheFramesItWouldHaveShown) {
     {
         auto a = StartGame();
         PlayTo(*a, m.steps);
+        if (m.moving) {
+            ClickAndWait(*a, 30, 45 + 15 * 1 + 7);                 // 移動
+            ClickAndWait(*a, CellCentreX(8), CellCentreY(18));     // the hero
+            ClickAndWait(*a, CellCentreX(8), CellCentreY(16), 2);  // one cell forward
+            ASSERT_TRUE(Battle(*a)->State().animation);
+        }
         a->RunFrames(m.extra_frames);
+        // The pointer goes where the second run's click on the question will leave it
+        // (input reaches the game at the end of a frame, the scene in the next).
+        a->MoveTo(kResumeX, kResumeY);
+        a->RunFrames(1);
         ASSERT_NE(Battle(*a), nullptr);
         // The program ends here: the battle goes to the file. The first run goes on as
         // if it had not, for the frames to compare with.
@@ -171,7 +183,7 @@ TEST_P(SuspendResume, TheResumedBattleShowsTheFramesItWouldHaveShown) {
     b->RunFrames(2);
     EXPECT_TRUE(b->ShowsText("「試練」を再開しますか？"));
     b->Click(kResumeX, kResumeY);
-    b->RunFrames(1);
+    b->RunFrames(2);  // the click reaches the title; the battle is built in the next frame
     for (int f = 0; f < kFramesCompared; ++f) {
         AfterInput(*b, f);
         b->RunFrames(1);
@@ -187,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Moment{"SortieRoster", 0, 0}, Moment{"SortieFacing", 1, 0},
                       Moment{"ScriptPage", 3, 0}, Moment{"TutorialWait", 4, 0},
                       Moment{"CommandPhase", 5, 0}, Moment{"OpenDialog", 6, 0},
-                      Moment{"ComputerTurn", 7, 2}, Moment{"ComputerTurnLater", 7, 25}),
+                      Moment{"MoveAnimation", 5, 0, true}, Moment{"ComputerTurn", 7, 2},
+                      Moment{"ComputerTurnLater", 7, 25}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using SuspendFileLife = SuspendResume;
@@ -204,7 +217,8 @@ TEST_F(SuspendFileLife, ARightClickKeepsTheFileAndTheEndOfTheBattleRemovesIt) {
         b->Click(400, 300, kit::kMouseRight);
         b->RunFrames(3);
         EXPECT_FALSE(b->ShowsText("「試練」を再開しますか？"));
-        EXPECT_TRUE(b->ShowsText("ニューゲーム"));
+        EXPECT_FALSE(ResumeOfferOpen());
+        EXPECT_EQ(b->Loop().Manager()->Current()->Id(), SceneId::Title);
         EXPECT_TRUE(SuspendFilePresent());
     }
     auto c = StartGame();
@@ -268,7 +282,8 @@ TEST_F(SuspendFileLife, TheRewindListGoesBackToTheStartOfAnEarlierTurn) {
     // The turn ends; the computer plays; the next turn of the player begins.
     ClickAndWait(*a, 30, 45 + 15 * 4 + 7);
     ClickAndWait(*a, 30, 45 + 15 * 4 + 7);
-    ClickAndWait(*a, 400, 200, 1);
+    ClickAndWait(*a, 400, 200);
+    ASSERT_NE(battle->State().phase, kPhaseCommand);
     for (int i = 0; i < 2000 && battle->State().phase != kPhaseCommand; ++i) a->RunFrames(1);
     ASSERT_EQ(battle->State().phase, kPhaseCommand);
     a->RunFrames(2);

@@ -1,4 +1,5 @@
-// Seeded automatic battles on shipped stages, kept at the start of every turn of the
+// Seeded automatic battles on shipped stages (and on a small stage of the battle tests'
+// own, which needs no built content), kept at the start of every turn of the
 // player's side: a battle loaded from the suspend file written at any of those points,
 // or rewound to one of them, plays on exactly as the uninterrupted battle did: the same
 // events, the same random draws and the same final record.
@@ -18,6 +19,7 @@
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
 #include "rules/battle/auto_sortie.h"
+#include "rules/battle/battle_fixture.h"
 #include "rules/battle/battle_snapshot.h"
 #include "rules/battle/turn_history.h"
 #include "rules/scenario/global_state.h"
@@ -34,6 +36,7 @@ struct StageCase {
     int difficulty;
     int variant;
     std::uint32_t seed;
+    bool small = false;  // the battle tests' small stage as extra stage 2000
 };
 
 // One point kept: the battle's bytes and how far the uninterrupted run had got.
@@ -54,18 +57,25 @@ struct Played {
 class ShippedBattle : public ::testing::TestWithParam<StageCase> {
   protected:
     void SetUp() override {
+        const StageCase& c = GetParam();
+        kit::Install(std::make_unique<kit::HeadlessBackend>());
+        ResetGlobalState();
+        if (c.small) {
+            battle_test::BuildSmallContent();
+            Db().extra_stages[0] = battle_test::SmallStage();
+            prepared_ = PlayerData{};
+            prepared_.current_stage = c.stage;
+            return;
+        }
         const fs::path game = VQ_GAME_DIR;
         if (!fs::exists(game / "init/pldat_init.vq"))
             GTEST_SKIP() << "the content is not built in " << game;
         fs::create_directory_symlink(game / "data", "data");
         fs::create_directory("init");
         fs::copy_file(game / "init/pldat_init.vq", "init/pldat_init.vq");
-        kit::Install(std::make_unique<kit::HeadlessBackend>());
-        ResetGlobalState();
         Db() = GameDatabase{};
         Db().LoadAll();
         ReadSaveFiles();
-        const StageCase& c = GetParam();
         const bool present =
             c.stage >= 1000 ? !Db().free_stages[size_t(c.stage - 1000)].place.empty()
                             : Db().story_stages.count(StageKey(c.stage, c.difficulty, c.variant)) > 0;
@@ -81,7 +91,8 @@ class ShippedBattle : public ::testing::TestWithParam<StageCase> {
     // A battle of the case's stage built from the prepared player data, as the battle
     // scene builds it (no battle script: it never moves a unit).
     std::unique_ptr<BattleState> Build(PlayerData& player, std::vector<std::string>& events) {
-        Global().app_request = kRequestNothing;
+        // The small stage places the party itself and starts at once.
+        Global().app_request = GetParam().small ? kRequestQuickBattle : kRequestNothing;
         Global().mouse = MouseState{};
         auto battle = std::make_unique<BattleState>(player);
         battle->on_battle_script = [](BattleState&) {};
@@ -113,10 +124,12 @@ class ShippedBattle : public ::testing::TestWithParam<StageCase> {
         kit::SeedRandom(GetParam().seed);
         player_ = prepared_;
         battle_ = Build(player_, run.events);
-        EXPECT_EQ(battle_->phase, kPhaseSortie);
-        AutoSortie(*battle_);
-        battle_->BattleStart();
         battle_->auto_battle = 1;
+        if (!GetParam().small) {
+            EXPECT_EQ(battle_->phase, kPhaseSortie);
+            AutoSortie(*battle_);
+            battle_->BattleStart();
+        }
         if (battle_->player_turn_began) {
             battle_->player_turn_began = 0;
             run.kept.push_back({CaptureLiveBattle(*battle_), run.events.size(), 0});
@@ -185,11 +198,12 @@ TEST_P(ShippedBattle, RewoundToEveryEarlierTurnPlaysOnAsTheUninterruptedBattle) 
     }
 }
 
-// Story stages at both difficulties and a free stage; each row is skipped where the
+// The small stage on two seeds, story stages at both difficulties and a free stage; each row is skipped where the
 // content has no such stage.
 INSTANTIATE_TEST_SUITE_P(
     Stages, ShippedBattle,
-    ::testing::Values(StageCase{"Chapter0", 0, 0, 0, 3}, StageCase{"Chapter1", 1, 0, 0, 5},
+    ::testing::Values(StageCase{"Small1", 2000, 0, 0, 1, true},
+                      StageCase{"Small4", 2000, 0, 0, 4, true}, StageCase{"Chapter0", 0, 0, 0, 3}, StageCase{"Chapter1", 1, 0, 0, 5},
                       StageCase{"Chapter2Hard", 2, 1, 0, 7}, StageCase{"Free0", 1000, 0, 0, 11}),
     [](const auto& info) { return std::string(info.param.name); });
 
