@@ -42,7 +42,8 @@ start_game() {
 game_ended() { [ ! -e "/proc/$game_pid" ] || [ "$(awk '{print $3}' "/proc/$game_pid/stat" 2>/dev/null)" = Z ]; }
 end_wait() { if wait_for "$1" game_ended; then wait "$game_pid" 2>/dev/null || true; game_pid=; return 0; fi; return 1; }
 
-screenshot() { import -window "$window" "$work/$1.png" 2>/dev/null; }
+stop_game() { if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; end_wait 10 || true; fi; }
+screenshot() { timeout 10 import -window "$window" "$work/$1.png" 2>/dev/null; }
 click() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.15; xdotool click 1; sleep "${3:-0.4}"; }
 not_black() { [ "$(convert "$1" -colorspace Gray -format '%[fx:mean > 0.03 ? 1 : 0]' info:)" = 1 ]; }
 # Pixels that differ between two pictures of the window, in thousandths.
@@ -61,7 +62,7 @@ cell_y() { echo $((39 + 12 * $1)); }
 to_battle_page() {
   sleep 3
   click 700 590 1              # the intro ends
-  click 400 400 4              # ニューゲーム; the story fades in
+  click 400 375 4              # ニューゲーム (the menu's first row); the story fades in
   for _ in $(seq 18); do click 400 470 0.9; done
   sleep 2
   local row=0
@@ -83,9 +84,9 @@ to_battle_page() {
 # with the picture taken before the program ended.
 resume_and_compare() {
   local label=$1 before=$2
-  if ! start_game; then fail "$label no window at the next start"; return; fi
+  if ! start_game; then fail "$label no window at the next start"; stop_game; return; fi
   if wait_for 20 question_shown; then pass "$label the next start asks whether to resume"
-  else fail "$label no question at the next start"; return; fi
+  else fail "$label no question at the next start"; stop_game; return; fi
   click 400 200 2
   xdotool mousemove --window "$window" 400 470
   sleep 1
@@ -98,7 +99,7 @@ resume_and_compare() {
     fail "$label the resumed screen differs ($d/1000 pixels)"
   fi
   xdotool key Escape
-  end_wait 10 || fail "$label the resumed game did not end on Escape"
+  end_wait 10 || { fail "$label the resumed game did not end on Escape"; stop_game; }
 }
 
 rm -f "$run_dir/playdata/suspend.dat"

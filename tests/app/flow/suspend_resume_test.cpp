@@ -337,6 +337,7 @@ TEST_F(SuspendFileLife, TheRewindListGoesBackToTheStartOfAnEarlierTurn) {
     PlayerData scratch_player;
     BattleState scratch(scratch_player);
     scratch.stage_number = battle->State().stage_number;
+    scratch.stage = battle->State().stage;  // the title the record is headed with
     SnapshotRun run{};
     ASSERT_TRUE(LoadBattle(first_turn, scratch, run));
     EXPECT_TRUE(CaptureBattle(scratch, SnapshotRun{}) == now);
