@@ -47,7 +47,7 @@ screenshot() { timeout 10 import -window "$window" "$work/$1.png" 2>/dev/null; }
 click() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.15; xdotool click 1; sleep "${3:-0.4}"; }
 not_black() { [ "$(convert "$1" -colorspace Gray -format '%[fx:mean > 0.03 ? 1 : 0]' info:)" = 1 ]; }
 # Pixels that differ between two pictures of the window, in thousandths.
-differ() { compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1 | awk '{printf "%d", $1 * 1000 / (800 * 600)}'; }
+differ() { { compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1 || true; } | awk '{printf "%d", $1 * 1000 / (800 * 600)}'; }
 # The title's question box (160, 80, 480 x 250): its frame's left edge, 3 pixels left.
 question_shown() {
   screenshot question
@@ -98,8 +98,10 @@ resume_and_compare() {
   else
     fail "$label the resumed screen differs ($d/1000 pixels)"
   fi
-  xdotool key Escape
+  # Held until the program ends: a tap can fall between two frames' looks at the key.
+  xdotool keydown Escape
   end_wait 10 || { fail "$label the resumed game did not end on Escape"; stop_game; }
+  xdotool keyup Escape 2>/dev/null || true
 }
 
 rm -f "$run_dir/playdata/suspend.dat"
