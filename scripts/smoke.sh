@@ -7,11 +7,13 @@
 #   (c) a click on it leads to the story scene's message window,
 #   (d) holding Escape writes "sc.png" and the settings file and ends the program,
 #   (e) a second run closed through the window manager's close message writes the
-#       settings file too.
+#       settings file too,
 #   (f) in windows of other shapes (taller, wider, smaller, larger than 4:3), where the
 #       picture is letterboxed and scaled, the pointer over the middle of each title item
 #       lights that item and no other, and a click on the world map's stage marker (reached
-#       by loading a saved game) starts its stage.
+#       by loading a saved game) starts its stage,
+#   (g, h) a battle left by Escape or killed is offered at the next start and resumed
+#       to the same screen (scripts/smoke_suspend.sh).
 # Every wait has a time-out; Xvfb and the game are always ended on the way out.
 #
 #   scripts/smoke.sh [--game DIR] [--keep DIR]
@@ -351,6 +353,12 @@ for shape in 800x760 1000x600 640x720 1000x750; do
   wait_game_end 10 || true
   game_pid=
 done
+
+# ---- Further runs: a battle left by Escape and by SIGKILL, then resumed --------------
+if ! scripts/smoke_suspend.sh "$run_dir" "$work"; then
+  fail "(g, h) suspend and resume"
+  cat "$work/suspend_game.log" 2>/dev/null || true
+fi
 
 if [ $failures -gt 0 ]; then
   echo "smoke: $failures check(s) failed; the game's output:"

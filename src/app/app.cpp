@@ -7,6 +7,7 @@
 #include "rules/scenario/global_state.h"
 #include "screens/common/settings.h"
 #include "screens/scene/run_state.h"
+#include "screens/scenes/resume_offer.h"
 
 int InitWindow() {
     // The window opens as the player left it at the end of the last run.
@@ -40,6 +41,8 @@ int GameLoop::Start(SceneId first, const std::function<void()>& before_first_sce
         kit::Shutdown();
         return -1;
     }
+    // A battle the last run left unfinished is offered on the title.
+    if (first == SceneId::Title) OfferSuspendedBattle();
     if (before_first_scene) before_first_scene();
     manager_ = std::make_unique<SCENEMGR>(first, MakeScene);
     manager_->Initialize();
@@ -54,6 +57,8 @@ int GameLoop::Frame() {
 }
 
 void GameLoop::Finish() {
+    // A battle in progress is kept whole for the next start.
+    if (manager_) manager_->Suspend();
     WriteSettings();
     kit::Shutdown();
     manager_.reset();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <utility>
 
 #include "kit/backend.h"
@@ -252,6 +253,43 @@ int Random(int n) {
         value = State().random();
     } while (value >= limit);
     return static_cast<int>(value % range);
+}
+
+std::string RandomState() {
+    std::ostringstream out;
+    out << State().random;
+    return out.str();
+}
+
+bool SetRandomState(const std::string& state) {
+    // The engine's text is its 624 words and then its position (at most 624); anything
+    // else, which would leave the engine reading past its words, is refused whole.
+    constexpr size_t kWords = std::mt19937::state_size;
+    if (state.size() > 16384) return false;
+    std::vector<std::uint64_t> numbers;
+    std::uint64_t value = 0;
+    bool in_number = false;
+    for (char c : state) {
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + static_cast<std::uint64_t>(c - '0');
+            if (value > 0xFFFFFFFFu) return false;
+            in_number = true;
+        } else if (c == ' ') {
+            if (in_number) numbers.push_back(value);
+            value = 0;
+            in_number = false;
+        } else {
+            return false;
+        }
+    }
+    if (in_number) numbers.push_back(value);
+    if (numbers.size() != kWords + 1 || numbers.back() > kWords) return false;
+    std::istringstream in(state);
+    std::mt19937 engine;
+    in >> engine;
+    if (in.fail()) return false;
+    State().random = engine;
+    return true;
 }
 
 std::uint64_t FrameNumber() { return State().frames; }

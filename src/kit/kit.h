@@ -155,6 +155,11 @@ bool FileExists(const std::string& path);
 void SeedRandom(std::uint32_t seed);
 // A uniformly distributed integer from 0 to n inclusive (0 when n <= 0).
 int Random(int n);
+// The random source's whole state as text, and back: a battle saved with it draws the
+// same numbers after loading. SetRandomState refuses a text that is not such a state
+// and leaves the source as it was.
+std::string RandomState();
+bool SetRandomState(const std::string& state);
 
 // ---- Frames -----------------------------------------------------------------------------
 

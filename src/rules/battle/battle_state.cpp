@@ -266,6 +266,7 @@ void BattleState::BattleStart() {
     }
     Rebuild();
     if (!music.empty()) Global().sound->PlaySound(music, kChannelMusic, true);
+    player_turn_began = 1;
 }
 
 // ---- the frame -----------------------------------------------------------------------
@@ -565,6 +566,7 @@ void BattleState::ComputerFrame() {
     Rebuild();
     if (hovered && hovered->side == kSideParty) ShowCommand(kCommandMove, *hovered);
     Event("round " + std::to_string(turn_counter));
+    player_turn_began = 1;
 }
 
 void BattleState::VictoryClick() {

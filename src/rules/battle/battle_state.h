@@ -153,6 +153,9 @@ struct BattleState {
     std::uint8_t animation = 0;
     std::int32_t frame_count = 0;
     std::array<std::string, 6> command_names;
+    // Set when a turn of the player's side begins (and at battle start), until the
+    // screens have kept the battle as it stands at the end of that frame.
+    std::uint8_t player_turn_began = 0;
 
     // Running move (mover) or attack (attacker): start and target cells, pixel origin,
     // pixel distance and per-frame pixel step.

@@ -38,6 +38,12 @@ struct GlobalState {
     std::map<std::string, TriggerHandler> triggers;
     std::string trigger_name;
     ComfortSettings comfort;  // read from the settings file at start
+    // A battle left unfinished: its bytes as read from the suspend file at start-up (the
+    // title offers it), and whether the player chose to resume it (the next battle scene
+    // loads it instead of starting afresh).
+    std::vector<std::uint8_t> suspended_battle;
+    std::string suspended_title;
+    bool resume_battle = false;
     // Never null: the silent port until the screens install their sound manager.
     SoundPort* sound = &SilentSound();
     ScriptHost host;

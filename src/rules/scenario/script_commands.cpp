@@ -79,10 +79,12 @@ SceneId Name(const TextList& a) {
         s.face = 0;
     } else if (a.Count() == 2) {
         s.speaker = a[0];
-        s.face = FacePicture(a[0] + "_" + a[1]);
+        s.face_key = a[0] + "_" + a[1];
+        s.face = FacePicture(s.face_key);
     } else {
         s.speaker = a[0];
-        s.face = FacePicture(a[1] + "_" + a[2]);
+        s.face_key = a[1] + "_" + a[2];
+        s.face = FacePicture(s.face_key);
     }
     return kStay;
 }
@@ -136,6 +138,7 @@ SceneId Bgi(const TextList& a) {
     s.background_x = a.Count() == 3 ? ReadNumber(a[1]) : 0;
     s.background_y = a.Count() == 3 ? ReadNumber(a[2]) : 0;
     const ScriptHost& host = Global().host;
+    s.background_name = a[0];
     s.background = host.background ? host.background(a[0]) : kit::kNoHandle;
     return kStay;
 }

@@ -18,6 +18,7 @@ struct ScriptState {
     kit::Handle background = 0;  // 0 none, -1 unknown name
     std::int32_t background_x = 0;
     std::int32_t background_y = 0;
+    std::string background_name;  // what the last background command named
     std::int32_t loaded_stage = -1;  // the stage whose four scripts are loaded
     bool window_active = false;
     bool waiting = false;       // a fade, a choice, a tutorial trigger or the end roll holds
@@ -37,6 +38,7 @@ struct ScriptState {
     std::int32_t popup_x = 0, popup_y = 0;  // top-left of the popup window
     bool popup_shown = false;
     kit::Handle face = 0;  // 0 none
+    std::string face_key;  // the face's picture key while one is shown
     std::int32_t darkness = 0;        // 0..255
     std::int32_t fade_direction = 0;  // +1 darkens, -1 lightens, 0 none
     std::int32_t fade_speed = 0;

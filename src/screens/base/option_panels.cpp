@@ -7,6 +7,7 @@
 #include "data/player/player_data.h"
 #include "data/tables/database.h"
 #include "kit/sjis.h"
+#include "rules/battle/turn_history.h"
 #include "rules/scenario/global_state.h"
 #include "screens/common/assets.h"
 #include "screens/common/sound_manager.h"
@@ -55,6 +56,10 @@ void DrawStageLines(const StageLines& lines) {
     Medium(189, 502, lines.sortie, kBlue);
     Medium(45, 530, SJ("敵対ユニット数"), kWhite);
     Medium(189, 530, lines.enemies, kPink);
+    // Whether the battle's turns can be rewound: off on hard unless the settings allow it.
+    const bool rewind = RewindAllowed(Player().difficulty, Global().comfort);
+    Medium(45, 558, SJ("巻戻し"), kWhite);
+    Medium(189, 558, rewind ? SJ("：あり") : SJ("：なし"), rewind ? kBlue : kPink);
 }
 
 // A story or extra stage: its lines, then the synopsis or the hints.

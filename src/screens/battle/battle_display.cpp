@@ -100,6 +100,7 @@ void BattleDisplay::Draw() {
     DrawResolutionNumbers(f);
     b_.AnimationStep();
 
+    if (overlay) overlay();
     DrawCursor(f);
 }
 

@@ -36,6 +36,9 @@ class BattleDisplay {
     // editor's own layer, then the cursor.
     void DrawEditorFrame(const std::function<void()>& editor_layer);
 
+    // Drawn over the battle, under the pointer (the rewind button and list).
+    std::function<void()> overlay;
+
     const std::array<SpriteSheet, 4>& RatioPictures() const { return ratio_pictures_; }
 
   private:

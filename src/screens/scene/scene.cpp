@@ -78,6 +78,11 @@ void SCENEMGR::Update() {
 void SCENEMGR::Draw() {
     if (scene_) scene_->Draw();
     Sounds().FadeStep();
+    if (scene_) scene_->EndFrame();
+}
+
+void SCENEMGR::Suspend() {
+    if (scene_) scene_->Suspend();
 }
 
 void SCENEMGR::ChangeScene(SceneId id) {

@@ -32,6 +32,11 @@ public:
     void Update() final;
     void Draw() final;
 
+    // After the frame's drawing, when the scene stands whole between two frames.
+    virtual void EndFrame() {}
+    // The program ends while this scene runs (not called when the scene is left).
+    virtual void Suspend() {}
+
     SceneId Id() const { return id_; }
     // A number unique to this instance, so a fresh scene of the same id can be told apart.
     std::uint64_t Serial() const { return serial_; }
@@ -64,6 +69,8 @@ public:
     void Update() override;
     void Draw() override;
     void ChangeScene(SceneId id) override;
+    // The program ends: the current scene keeps what it must.
+    void Suspend();
 
     BASESCENE* Current() { return scene_.get(); }
     SceneId Pending() const { return pending_; }

@@ -22,6 +22,8 @@ BATTLE::BATTLE()
     editor_->Hooks().on_field_type = [this](const std::string& type) {
         display_->UseFieldType(type);
     };
+    keeper_ = std::make_unique<BattleKeeper>(*state_);
+    display_->overlay = [this] { keeper_->Draw(); };
 }
 
 BATTLE::~BATTLE() {
@@ -34,9 +36,25 @@ void BATTLE::Initialize() {
     state_->Initialize();
     if (state_->phase == kPhaseEditor) editor_->Enter();
     display_->LoadScenePictures();
+    if (keeper_->ResumeFromGlobal() && state_->phase != kPhaseSortie) {
+        // The battle proper had begun: what its start loads and plays.
+        display_->LoadBattlePictures();
+        if (!state_->music.empty()) Global().sound->PlaySound(state_->music, kChannelMusic, true);
+    }
 }
 
-void BATTLE::UpdateScene() { state_->Update(); }
+void BATTLE::Finalize() { keeper_->Left(); }
+
+void BATTLE::EndFrame() {
+    if (state_->phase != kPhaseEditor) keeper_->EndFrame();
+}
+
+void BATTLE::Suspend() { keeper_->Suspend(); }
+
+void BATTLE::UpdateScene() {
+    if (state_->phase != kPhaseEditor && keeper_->Update()) return;
+    state_->Update();
+}
 
 void BATTLE::DrawScene() {
     if (state_->phase == kPhaseEditor) {

@@ -6,6 +6,7 @@
 #include "rules/battle/battle_script_view.h"
 #include "rules/battle/battle_state.h"
 #include "screens/battle/battle_display.h"
+#include "screens/battle/battle_keeper.h"
 #include "screens/editor/stage_editor.h"
 #include "screens/scene/scene.h"
 
@@ -15,10 +16,15 @@ class BATTLE final : public BASESCENE {
     // Shows the system cursor again and releases the battle's pictures.
     ~BATTLE() override;
     void Initialize() override;
+    // The battle is left for another scene: it is over, its suspend file goes.
+    void Finalize() override;
+    void EndFrame() override;
+    void Suspend() override;
 
     BattleState& State() { return *state_; }
     BattleDisplay& Display() { return *display_; }
     StageEditor& Editor() { return *editor_; }
+    BattleKeeper& Keeper() { return *keeper_; }
 
   protected:
     void UpdateScene() override;
@@ -29,4 +35,5 @@ class BATTLE final : public BASESCENE {
     std::unique_ptr<BattleScriptView> view_;
     std::unique_ptr<BattleDisplay> display_;
     std::unique_ptr<StageEditor> editor_;
+    std::unique_ptr<BattleKeeper> keeper_;
 };

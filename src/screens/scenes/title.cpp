@@ -12,6 +12,7 @@
 #include "rules/scenario/global_state.h"
 #include "screens/common/assets.h"
 #include "screens/common/window_frame.h"
+#include "screens/scenes/resume_offer.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TITLE::~TITLE() {
 }
 
 void TITLE::UpdateScene() {
+    if (UpdateResumeOffer()) return;
     const MouseState& mouse = Global().mouse;
     if (darkness_ > 0 || logo_alpha_ < 255) {
         // A click ends the intro at once; the same click picks nothing.
@@ -130,6 +132,8 @@ void TITLE::DrawScene() {
         kit::DrawText(x, 375 + 50 * i, item, i == hovered ? 0x00FF99 : 0xFFFFFF, a.large.handle);
     }
 }
+
+void TITLE::DrawLast() { DrawResumeOffer(); }
 
 void TITLE::ResetPlayerData() { ApplySaveSlot(kInitialSlot); }
 

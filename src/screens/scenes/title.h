@@ -26,6 +26,8 @@ public:
 protected:
     void UpdateScene() override;
     void DrawScene() override;
+    // The question about a suspended battle, over everything.
+    void DrawLast() override;
 
 private:
     void UpdateMenu();
