@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/case_names.h"
 #include "balance/cli.h"
 #include "balance/simulator.h"
 #include "balance/story_replay.h"
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SortieCase{2, -1, {{0, 6}, {1, 8}}},
                       SortieCase{3, 1, {{0, 6}, {2, 8}, {3, 5}}},
                       // More placements than cells and members: every member, every cell.
-                      SortieCase{6, -1, {{0, 6}, {1, 8}, {2, 5}, {3, 4}}}, SortieCase{0, -1, {}}));
+                      SortieCase{6, -1, {{0, 6}, {1, 8}, {2, 5}, {3, 4}}}, SortieCase{0, -1, {}}), CaseIndexName());
 
 // ---- a tiny campaign --------------------------------------------------------------------
 

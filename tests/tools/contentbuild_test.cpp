@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/case_names.h"
 #include "contentbuild/convert.h"
 #include "kit/sjis.h"
 
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodCase{"windows line ends", "剣士\r\n槍兵\r\n", "剣士\r\n槍兵\r\n"},
                     GoodCase{"lone CR kept", "a\rb\n", "a\rb\r\n"},
                     GoodCase{"byte order mark dropped", "\xEF\xBB\xBFルナ\n", "ルナ\r\n"},
-                    GoodCase{"full-width forms", "ＡＰ＋３　～・―\n", "ＡＰ＋３　～・―\r\n"}));
+                    GoodCase{"full-width forms", "ＡＰ＋３　～・―\n", "ＡＰ＋３　～・―\r\n"}), CaseIndexName());
 
 TEST(ConvertGoodBytes, WritesCp932CodesNotUtf8) {
     EXPECT_EQ(contentbuild::ConvertText("ルナ,100\n").bytes, "\x83\x8B\x83\x69,100\r\n");

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "common/case_names.h"
 #include "balance/stage_list.h"
 
 namespace {
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ListCase{"5-3", false, {}, 0},      // a range that runs backwards
                     ListCase{"48-51", false, {}, 0},    // 50 and 51 are no stage numbers
                     ListCase{"1,,2", false, {}, 0},     // an empty piece
-                    ListCase{"x", false, {}, 0}, ListCase{"-1", false, {}, 0}));
+                    ListCase{"x", false, {}, 0}, ListCase{"-1", false, {}, 0}),
+    CaseIndexName());
 
 TEST(ParseNumber, TakesOnlyAWholeNumber) {
     EXPECT_EQ(ParseNumber("42"), 42);

@@ -1,5 +1,6 @@
 // The world map of the base menu: markers, the place under the pointer, the place a click
 // starts, the hidden base town and the full warehouse.
+#include "common/case_names.h"
 #include "app/base/world_fixture.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST_P(BaseTown, AppearsWithTheSecondMapFromChapter25) {
     EXPECT_EQ(Pending(), c.shown ? SceneId::Battle : SceneId::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(World, BaseTown, ::testing::Values(TownCase{24, false}, TownCase{25, true}));
+INSTANTIATE_TEST_SUITE_P(World, BaseTown, ::testing::Values(TownCase{24, false}, TownCase{25, true}), CaseIndexName());
 
 struct WarehouseCase {
     int attacks;
@@ -125,6 +126,6 @@ TEST_P(Warehouse, From34AttacksThePartyScreensAndStagesAreClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(World, Warehouse,
-                         ::testing::Values(WarehouseCase{33, false}, WarehouseCase{34, true}));
+                         ::testing::Values(WarehouseCase{33, false}, WarehouseCase{34, true}), CaseIndexName());
 
 }  // namespace

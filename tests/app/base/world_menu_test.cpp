@@ -1,5 +1,6 @@
 // The base menu's tree: going in and back, the callbacks of its nodes, the difficulty,
 // the volumes and the return to the title.
+#include "common/case_names.h"
 #include "app/base/world_fixture.h"
 #include "screens/common/sound_manager.h"
 
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(World, Volume,
                          ::testing::Values(VolumeCase{kMusic, 100, 1, 100, 0},
                                            VolumeCase{kMusic, 50, -1, 45, 0},
                                            VolumeCase{kEffect, 0, -1, 0, 1},
-                                           VolumeCase{kEffect, 50, 1, 55, 1}));
+                                           VolumeCase{kEffect, 50, 1, 55, 1}), CaseIndexName());
 
 TEST_F(WorldMenu, TitleAsksThenAnyLeftClickReturnsToTheTitle) {
     Enter([] { Player().current_stage = 3; });

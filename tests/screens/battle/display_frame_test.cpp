@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/case_names.h"
 #include "kit/sjis.h"
 #include "rules/scenario/global_state.h"
 #include "screens/battle/display_fixture.h"
@@ -229,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DialogCase{0, 4, "ターンを終了しますか？", 0xFFFFFF,
                                  "左クリック：ターン終了"},
                       DialogCase{0, 5, "リタイアしますか？", 0xFF99FF, "左クリック：リタイア"},
-                      DialogCase{1, 3, "防御しますか？", 0xFFFFFF, "左クリック：防御"}));
+                      DialogCase{1, 3, "防御しますか？", 0xFFFFFF, "左クリック：防御"}), CaseIndexName());
 
 TEST_F(Frame, VictoryScreenListsRewardAndDropsSkippingEmptySlots) {
     TwoUnits();

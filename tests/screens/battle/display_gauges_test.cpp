@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "common/case_names.h"
 #include "rules/scenario/global_state.h"
 #include "screens/battle/display_fixture.h"
 #include "screens/battle/display_parts.h"
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HpCase{1.0, 30, 0x00BFFF, 0x008FBF}, HpCase{0.99, 29, 0x00FF99, 0x00BF72},
                       HpCase{0.5, 15, 0x00FF99, 0x00BF72}, HpCase{0.49, 14, 0xFFD700, 0xBFA100},
                       HpCase{0.25, 7, 0xFFD700, 0xBFA100}, HpCase{0.24, 7, 0xFF99FF, 0xBF72BF},
-                      HpCase{0.01, 1, 0xFF99FF, 0xBF72BF}));
+                      HpCase{0.01, 1, 0xFF99FF, 0xBF72BF}), CaseIndexName());
 
 // AP gauge boxes as letters: R current AP, G spent or missing, P about to be spent, C to
 // be regained.

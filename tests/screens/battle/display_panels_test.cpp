@@ -2,6 +2,7 @@
 // unit and view, the command and side panels, and the damage preview while aiming.
 #include <gtest/gtest.h>
 
+#include "common/case_names.h"
 #include "kit/sjis.h"
 #include "rules/scenario/global_state.h"
 #include "screens/battle/display_fixture.h"
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StrengthCase{100.0, kRatioMax}, StrengthCase{99.9, kRatioMid},
                       StrengthCase{50.0, kRatioMid}, StrengthCase{49.9, kRatioHalf},
                       StrengthCase{25.0, kRatioHalf}, StrengthCase{24.9, kRatioQuarter},
-                      StrengthCase{0.0, kRatioQuarter}));
+                      StrengthCase{0.0, kRatioQuarter}), CaseIndexName());
 
 TEST_F(DisplayFixture, SideSummariesCloseUpWhenASideStartedEmpty) {
     A().Place(kSideParty, 0, 0, {0}, 4, 12);
