@@ -35,10 +35,9 @@ int main(int argc, char** argv) {
             wait[s] += runs[s].computer_shown_frames / 60.0;
         }
         for (int s = 1; s < 3; ++s) {
-            const bool same = runs[s].events == runs[0].events &&
-                              runs[s].random_after == runs[0].random_after &&
-                              runs[s].battle_frames == runs[0].battle_frames &&
-                              runs[s].phase == runs[0].phase;
+            const bool same =
+                runs[s].events == runs[0].events && runs[s].random_after == runs[0].random_after &&
+                runs[s].battle_frames == runs[0].battle_frames && runs[s].phase == runs[0].phase;
             identical = identical && same;
         }
         std::printf(

@@ -32,9 +32,18 @@ struct Vision {
 
 constexpr std::array<Vision, 4> kVisions = {{
     {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-    {"protan", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-    {"deutan", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-    {"tritan", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+    {"protan",
+     {{{0.152286, 1.052583, -0.204868},
+       {0.114503, 0.786281, 0.099216},
+       {-0.003882, -0.048116, 1.051998}}}},
+    {"deutan",
+     {{{0.367322, 0.860646, -0.227968},
+       {0.280085, 0.672501, 0.047413},
+       {-0.011820, 0.042940, 0.968881}}}},
+    {"tritan",
+     {{{1.255528, -0.076749, -0.178779},
+       {-0.078411, 0.930809, 0.147602},
+       {0.004733, 0.691367, 0.303900}}}},
 }};
 
 double Linear(int c) {
@@ -52,7 +61,9 @@ Lab Seen(kit::Color colour, const Matrix& m) {
                            Linear(int(colour & 0xFF))};
     double s[3];
     for (int i = 0; i < 3; ++i)
-        s[i] = std::clamp(m[size_t(i)][0] * rgb[0] + m[size_t(i)][1] * rgb[1] + m[size_t(i)][2] * rgb[2], 0.0, 1.0);
+        s[i] = std::clamp(
+            m[size_t(i)][0] * rgb[0] + m[size_t(i)][1] * rgb[1] + m[size_t(i)][2] * rgb[2], 0.0,
+            1.0);
     const double x = 0.4124 * s[0] + 0.3576 * s[1] + 0.1805 * s[2];
     const double y = 0.2126 * s[0] + 0.7152 * s[1] + 0.0722 * s[2];
     const double z = 0.0193 * s[0] + 0.1192 * s[1] + 0.9505 * s[2];
@@ -62,7 +73,8 @@ Lab Seen(kit::Color colour, const Matrix& m) {
 }
 
 double Distance(const Lab& p, const Lab& q) {
-    return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
+    return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) +
+                     (p.b - q.b) * (p.b - q.b));
 }
 
 struct Closest {
@@ -71,7 +83,7 @@ struct Closest {
 };
 
 class ColourSafePalette : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto b = std::make_unique<kit::SdlBackend>(kit::SdlBackend::Mode::Offscreen);
         backend_ = b.get();
@@ -104,7 +116,8 @@ protected:
             for (int x = 0; x < kFieldColumns; ++x) {
                 const int y = r + x % 2;
                 MapCell* cell = b.map.Cell(x, y);
-                if (!cell || cell->occupant || cell->kind != kCellOpen || !CellInFieldOutline(x, y)) continue;
+                if (!cell || cell->occupant || cell->kind != kCellOpen || !CellInFieldOutline(x, y))
+                    continue;
                 const auto& entry = palette[size_t(next++ % int(palette.size()))];
                 cell->highlight = entry.standard;
                 sample_cell.emplace(entry.name, std::pair{x, y});
@@ -114,7 +127,8 @@ protected:
         kit::DrawBox(0, 0, kit::kScreenWidth, kit::kScreenHeight, kGround, true);
         display.Draw();
         if (const char* dir = std::getenv("VQ_PALETTE_SHOTS"))
-            kit::SaveScreenPng(std::string(dir) + (colour_safe ? "/field_safe.png" : "/field_standard.png"));
+            kit::SaveScreenPng(std::string(dir) +
+                               (colour_safe ? "/field_safe.png" : "/field_standard.png"));
         std::map<std::string, kit::Color> seen;
         for (const auto& [name, cell] : sample_cell) {
             const int cx = CellCentreX(cell.first), cy = CellCentreY(cell.second);
@@ -127,13 +141,15 @@ protected:
     // The two highlights (or a highlight and the ground) that look most alike.
     static Closest ClosestPair(const std::map<std::string, kit::Color>& seen, const Vision& v) {
         Closest c;
-        auto consider = [&](const std::string& a, kit::Color ca, const std::string& b, kit::Color cb) {
+        auto consider = [&](const std::string& a, kit::Color ca, const std::string& b,
+                            kit::Color cb) {
             const double d = Distance(Seen(ca, v.m), Seen(cb, v.m));
             if (d < c.distance) c = {d, std::string(v.name) + ": " + a + " / " + b};
         };
         for (auto i = seen.begin(); i != seen.end(); ++i) {
             consider(i->first, i->second, "ground", kGround);
-            for (auto j = std::next(i); j != seen.end(); ++j) consider(i->first, i->second, j->first, j->second);
+            for (auto j = std::next(i); j != seen.end(); ++j)
+                consider(i->first, i->second, j->first, j->second);
         }
         return c;
     }
@@ -165,7 +181,8 @@ TEST_F(ColourSafePalette, HighlightsStayApartUnderEveryColourWeakness) {
 TEST_F(ColourSafePalette, OffByDefaultTheFieldIsDrawnAsBefore) {
     const auto standard = Screenshot(false);
     for (const auto& entry : battle_display::HighlightPalette()) {
-        const battle_display::HighlightLook look = battle_display::FieldHighlight(entry.standard, false);
+        const battle_display::HighlightLook look =
+            battle_display::FieldHighlight(entry.standard, false);
         EXPECT_EQ(look.colour, entry.standard) << entry.name;
         EXPECT_EQ(look.pattern, battle_display::CellPattern::None) << entry.name;
     }

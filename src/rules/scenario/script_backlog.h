@@ -18,7 +18,7 @@ struct BacklogPage {
 };
 
 class ScriptBacklog {
-public:
+  public:
     // The oldest pages go once this many are kept.
     static constexpr std::size_t kPagesKept = 256;
 
@@ -41,7 +41,7 @@ public:
     void Newer();
     void Close() { back_ = 0; }
 
-private:
+  private:
     std::deque<BacklogPage> pages_;
     std::size_t back_ = 0;
 };

@@ -59,11 +59,16 @@ int ComfortChoiceCount(ComfortRow row) { return TextOf(row).count; }
 
 int ComfortChosen(const ComfortSettings& settings, ComfortRow row) {
     switch (row) {
-        case ComfortRow::BattleSpeed: return static_cast<int>(settings.battle_speed);
-        case ComfortRow::ColourSafe: return settings.colour_safe ? 1 : 0;
-        case ComfortRow::AutoAdvance: return settings.auto_advance ? 1 : 0;
-        case ComfortRow::RewindOnHard: return settings.rewind_on_hard ? 1 : 0;
-        case ComfortRow::Count: break;
+        case ComfortRow::BattleSpeed:
+            return static_cast<int>(settings.battle_speed);
+        case ComfortRow::ColourSafe:
+            return settings.colour_safe ? 1 : 0;
+        case ComfortRow::AutoAdvance:
+            return settings.auto_advance ? 1 : 0;
+        case ComfortRow::RewindOnHard:
+            return settings.rewind_on_hard ? 1 : 0;
+        case ComfortRow::Count:
+            break;
     }
     return 0;
 }
@@ -77,10 +82,17 @@ void ApplyComfortChoice(ComfortSettings& settings, ComfortChoice choice) {
         case ComfortRow::BattleSpeed:
             settings.battle_speed = static_cast<BattleSpeed>(choice.choice);
             break;
-        case ComfortRow::ColourSafe: settings.colour_safe = on; break;
-        case ComfortRow::AutoAdvance: settings.auto_advance = on; break;
-        case ComfortRow::RewindOnHard: settings.rewind_on_hard = on; break;
-        case ComfortRow::Count: break;
+        case ComfortRow::ColourSafe:
+            settings.colour_safe = on;
+            break;
+        case ComfortRow::AutoAdvance:
+            settings.auto_advance = on;
+            break;
+        case ComfortRow::RewindOnHard:
+            settings.rewind_on_hard = on;
+            break;
+        case ComfortRow::Count:
+            break;
     }
 }
 
@@ -107,7 +119,10 @@ void UpdateAndDrawComfortPanel() {
             const bool is_hovered = hovered.row == row && hovered.choice == choice;
             const std::string label = SJ(is_chosen ? "●" : "○") + SJ(text.choices[size_t(choice)]);
             kit::DrawText(kChoiceX + kChoiceStep * choice, y + kChoiceY, label,
-                          is_hovered ? kHovered : is_chosen ? kChosen : kWhite, font);
+                          is_hovered  ? kHovered
+                          : is_chosen ? kChosen
+                                      : kWhite,
+                          font);
         }
     }
 }

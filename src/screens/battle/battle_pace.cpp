@@ -11,7 +11,7 @@ namespace {
 // frame the player never saw takes a click. The real state comes back afterwards, so
 // the next sampling goes on from it.
 class QuietMouse {
-public:
+  public:
     explicit QuietMouse(MouseState& mouse) : mouse_(mouse), saved_(mouse) {
         for (int button : {kLeft, kMiddle, kRight}) {
             std::int32_t& state = mouse.Button(button);
@@ -27,7 +27,7 @@ public:
     QuietMouse(const QuietMouse&) = delete;
     QuietMouse& operator=(const QuietMouse&) = delete;
 
-private:
+  private:
     MouseState& mouse_;
     MouseState saved_;
 };

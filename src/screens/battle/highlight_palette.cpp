@@ -46,12 +46,12 @@ kit::Color PointerOutlineColour(bool colour_safe) {
 }
 
 MarkerLook PlanMoveMarker(bool colour_safe) {
-    return colour_safe ? MarkerLook{kSafeMoveMarker, 2, false} : MarkerLook{kMoveMarkColour, 2, false};
+    return colour_safe ? MarkerLook{kSafeMoveMarker, 2, false}
+                       : MarkerLook{kMoveMarkColour, 2, false};
 }
 
 MarkerLook PlanAttackMarker(bool active, bool colour_safe) {
-    if (!colour_safe)
-        return {active ? kActiveAttackMarkColour : kAttackMarkColour, 2, false};
+    if (!colour_safe) return {active ? kActiveAttackMarkColour : kAttackMarkColour, 2, false};
     return {active ? kSafeActiveAttackMarker : kSafeAttackMarker, active ? 3 : 2, true};
 }
 

@@ -1,11 +1,12 @@
 // Battle speed: how many frames a shown frame covers in each phase, and that faster
 // speeds show fewer frames of the same battle: the same events at the same battle frames
 // and the same draws of the random source.
+#include "rules/battle/battle_pace.h"
+
 #include <gtest/gtest.h>
 
 #include "kit/draw_log.h"
 #include "rules/battle/battle_fixture.h"
-#include "rules/battle/battle_pace.h"
 #include "rules/scenario/global_state.h"
 #include "screens/battle/battle_pace.h"
 #include "screens/battle/paced_battle.h"
@@ -20,11 +21,16 @@ struct PaceCase {
 
 TEST(BattlePace, FramesPerShownFrameByPhaseAndSpeed) {
     const PaceCase cases[] = {
-        {kPhaseSortie, 1, 1, 1},       {kPhaseCommand, 1, 1, 1},
-        {kPhaseGiving, 1, 1, 1},       {kPhaseVictory, 1, 1, 1},
-        {kPhaseDefeat, 1, 1, 1},       {kPhaseMove, 1, 1, 4},
-        {kPhaseAttack, 1, 1, 4},       {kPhaseComputer, 1, 3, 12},
-        {kPhaseComputer + kPhaseMove, 1, 3, 12}, {kPhaseComputer + kPhaseAttack, 1, 3, 12},
+        {kPhaseSortie, 1, 1, 1},
+        {kPhaseCommand, 1, 1, 1},
+        {kPhaseGiving, 1, 1, 1},
+        {kPhaseVictory, 1, 1, 1},
+        {kPhaseDefeat, 1, 1, 1},
+        {kPhaseMove, 1, 1, 4},
+        {kPhaseAttack, 1, 1, 4},
+        {kPhaseComputer, 1, 3, 12},
+        {kPhaseComputer + kPhaseMove, 1, 3, 12},
+        {kPhaseComputer + kPhaseAttack, 1, 3, 12},
     };
     battle_test::ResetContent();
     PlayerData player;

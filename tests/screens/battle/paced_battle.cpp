@@ -14,7 +14,8 @@ namespace pace_test {
 namespace {
 
 // Effects of every kind of set-up: flights, a throw, beams and plain pictures.
-constexpr std::array<const char*, 6> kEffects = {"Shoot", "Bomb", "Lay", "Cannon", "Slash", "Blast"};
+constexpr std::array<const char*, 6> kEffects = {"Shoot",  "Bomb",  "Lay",
+                                                 "Cannon", "Slash", "Blast"};
 
 bool ComputerSidesTurn(const BattleState& b) {
     const bool computer_phase = b.phase == kPhaseComputer ||

@@ -24,6 +24,7 @@ struct PacedRun {
 
 // The crowded stress stage with effects on its attacks, seeded, on automatic play, for
 // its first `rounds` rounds (or to its end). Needs a kit backend (headless is enough).
-PacedRun PlayCrowded(std::uint32_t seed, BattleSpeed speed, int rounds, int max_shown_frames = 200000);
+PacedRun PlayCrowded(std::uint32_t seed, BattleSpeed speed, int rounds,
+                     int max_shown_frames = 200000);
 
 }  // namespace pace_test

@@ -1,15 +1,16 @@
 // The message window's comfort controls: the backlog on the wheel, the auto-advance toggle
 // and the pages that turn by themselves, and what the window draws while looking back.
+#include "rules/scenario/script_comfort.h"
+
 #include <gtest/gtest.h>
 
-#include "rules/scenario/script_comfort.h"
 #include "screens/story/script_layer.h"
 #include "script_fixture.h"
 
 namespace {
 
 class ComfortTest : public ScriptTest {
-protected:
+  protected:
     bool Wheel(int direction) {
         Mouse().x = 400;
         Mouse().y = 450;
@@ -140,7 +141,8 @@ TEST_F(ComfortTest, BacklogKeepsTheNewestPagesOfALongRun) {
     ASSERT_EQ(S().backlog.Size(), ScriptBacklog::kPagesKept);
     EXPECT_GE(ScriptBacklog::kPagesKept, 200u);
     EXPECT_EQ(Back(1), "|頁298||");
-    EXPECT_EQ(Back(ScriptBacklog::kPagesKept), "|頁" + std::to_string(299 - ScriptBacklog::kPagesKept) + "||");
+    EXPECT_EQ(Back(ScriptBacklog::kPagesKept),
+              "|頁" + std::to_string(299 - ScriptBacklog::kPagesKept) + "||");
 }
 
 TEST_F(ComfortTest, AutoToggleSwitchesWithoutTurningThePage) {
@@ -190,11 +192,12 @@ TEST_P(AutoStop, PagesTurnByThemselvesUpToTheStop) {
     EXPECT_EQ(Current(), GetParam().stop_line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stops, AutoStop,
-    ::testing::Values(StopCase{"Choice", "\\Option(どうする？,行く,戻る,A,A)", &ScriptState::option_mode},
-                      StopCase{"TutorialTrigger", "\\Wait(決して来ない)", &ScriptState::trigger_wait}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stops, AutoStop,
+                         ::testing::Values(StopCase{"Choice", "\\Option(どうする？,行く,戻る,A,A)",
+                                                    &ScriptState::option_mode},
+                                           StopCase{"TutorialTrigger", "\\Wait(決して来ない)",
+                                                    &ScriptState::trigger_wait}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComfortTest, AutoAdvanceWaitsWhileTheBacklogIsShownAndAfterAFade) {
     Global().comfort.auto_advance = true;
