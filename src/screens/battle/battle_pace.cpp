@@ -34,7 +34,8 @@ class QuietMouse {
 
 }  // namespace
 
-int RunUnshownFrames(BattleState& battle, BattleSpeed speed) {
+int RunUnshownFrames(BattleState& battle, BattleSpeed speed,
+                     const std::function<void()>& after_each) {
     const int frames = FramesPerShownFrame(battle, speed) - 1;
     if (frames <= 0) return 0;
     QuietMouse quiet(Global().mouse);
@@ -46,6 +47,7 @@ int RunUnshownFrames(BattleState& battle, BattleSpeed speed) {
         battle.Update();
         battle.AnimationStep();
         ++run;
+        if (after_each) after_each();
     }
     return run;
 }

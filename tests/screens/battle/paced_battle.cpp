@@ -56,7 +56,7 @@ PacedRun PlayCrowded(std::uint32_t seed, BattleSpeed speed, int rounds, int max_
         battle.Update();
         battle.AnimationStep();
         ++run.battle_frames;
-        run.battle_frames += RunUnshownFrames(battle, speed);
+        RunUnshownFrames(battle, speed, [&] { ++run.battle_frames; });
     }
     run.rounds = battle.turn_counter;
     run.phase = battle.phase;

@@ -183,13 +183,15 @@ TEST_P(AutoStop, PagesTurnByThemselvesUpToTheStop) {
         Step();
         ++frames;
     }
-    EXPECT_EQ(frames, AutoAdvanceFrames({Sj("一"), "", ""}) + 1);
+    EXPECT_EQ(frames, AutoAdvanceFrames({Sj("一"), "", ""}));
     EXPECT_EQ(Page(), "二三");
     for (int i = 0; i < 5000; ++i) Step();
     EXPECT_TRUE(S().*(GetParam().held_by));
     EXPECT_TRUE(S().waiting);
     EXPECT_EQ(S().active, ScriptPhase::Before);
-    EXPECT_EQ(Current(), GetParam().stop_line);
+    // The stop line has run and holds the script on the line after it, as after a click.
+    EXPECT_EQ(kit::ToUtf8(S().before[S().line_index - 1]), GetParam().stop_line);
+    EXPECT_EQ(Page(), "二三");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, AutoStop,
@@ -210,9 +212,11 @@ TEST_F(ComfortTest, AutoAdvanceWaitsWhileTheBacklogIsShownAndAfterAFade) {
     EXPECT_EQ(Page(), "二");
     EXPECT_EQ(Current(), "二");
     Wheel(1);
-    for (int i = 0; i < 500 && Current() != "三"; ++i) Step();
+    for (int i = 0; i < 500 && (Current() != "三" || S().waiting); ++i) Step();
     EXPECT_EQ(Current(), "三");  // through the fade, which ends by itself
     EXPECT_EQ(S().darkness, 255);
+    for (int i = 0; i < 500 && S().active != ScriptPhase::None; ++i) Step();
+    EXPECT_EQ(Requested(), SceneId::World);
 }
 
 }  // namespace
