@@ -21,9 +21,9 @@ bool ColourSafe() { return Global().comfort.colour_safe; }
 void DrawCellPattern(int x, int y, CellPattern pattern) {
     const int cx = CellCentreX(x), cy = CellCentreY(y);
     switch (pattern) {
-        case CellPattern::Cross:
-            kit::DrawLine(cx - 10, cy - 5, cx + 10, cy + 5, kWhite, 2);
-            kit::DrawLine(cx - 10, cy + 5, cx + 10, cy - 5, kWhite, 2);
+        case CellPattern::Cross:  // dark on the light area colour
+            kit::DrawLine(cx - 10, cy - 5, cx + 10, cy + 5, 0x000000, 2);
+            kit::DrawLine(cx - 10, cy + 5, cx + 10, cy - 5, 0x000000, 2);
             break;
         case CellPattern::Dot:
             kit::DrawCircle(cx, cy, 3, kWhite, true);

@@ -7,20 +7,21 @@ namespace battle_display {
 
 namespace {
 
-// Chosen so that under simulated protan, deutan and tritan vision every pair stays far
-// apart (over 20 in CIELAB), over the field as well as against each other.
+// Chosen so that under simulated protan, deutan and tritan vision every pair, and each
+// against a grass-green field, stays over 20 apart in CIELAB (the half-transparent sortie
+// and acting marks as they look over the field).
 constexpr std::array<PaletteEntry, 7> kPalette = {{
-    {"sortie", kHighlightSortie, 0x117733},
+    {"sortie", kHighlightSortie, 0x1F1F8F},
     {"acting", kHighlightActing, 0xF0E442},
     {"move", kHighlightMove, 0x332288},
-    {"move_hovered", kHighlightMoveHovered, 0x88CCEE},
+    {"move_hovered", kHighlightMoveHovered, 0x648FFF},
     {"unusable", kHighlightUnusable, 0x000000},
-    {"range", kHighlightRange, 0xFE6100},
-    {"area", kHighlightArea, 0xAA4499},
+    {"range", kHighlightRange, 0xD55E00},
+    {"area", kHighlightArea, 0xFFFFFF},
 }};
 
 constexpr kit::Color kSafeMoveMarker = 0x88CCEE;
-constexpr kit::Color kSafeAttackMarker = 0xFE6100;
+constexpr kit::Color kSafeAttackMarker = 0xD55E00;
 constexpr kit::Color kSafeActiveAttackMarker = 0xF0E442;
 constexpr kit::Color kSafeFacingMarker = 0x88CCEE;
 constexpr kit::Color kSafePointer = 0xFFFFFF;
