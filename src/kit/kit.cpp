@@ -22,6 +22,7 @@ struct KitState {
     std::string error;
     std::uint64_t frames = 0;
     std::mt19937 random{5489u};
+    int unshown = 0;  // live UnshownDrawing guards
 };
 
 KitState& State() {
@@ -30,6 +31,8 @@ KitState& State() {
 }
 
 Backend* B() { return State().backend.get(); }
+// The backend for drawing: none while the frame being run is not shown.
+Backend* Drawer() { return State().unshown > 0 ? nullptr : B(); }
 
 // Game code builds paths from its Shift-JIS texts (field types, backgrounds); the file
 // system names files in UTF-8. ASCII paths pass unchanged. The game's relative names are
@@ -109,34 +112,34 @@ void DeletePicture(Handle picture) {
 }
 
 void DrawPicture(int x, int y, Handle picture, int alpha) {
-    if (picture == kNoHandle || picture == 0 || !B()) return;
+    if (picture == kNoHandle || picture == 0 || !Drawer()) return;
     Record({.kind = DrawCall::Kind::Picture, .x = x, .y = y, .handle = picture, .alpha = alpha});
     B()->DrawPicture(x, y, picture, alpha);
 }
 
 void DrawPictureStretched(int x1, int y1, int x2, int y2, Handle picture, int alpha) {
-    if (picture == kNoHandle || picture == 0 || !B()) return;
+    if (picture == kNoHandle || picture == 0 || !Drawer()) return;
     Record({.kind = DrawCall::Kind::Stretched, .x = x1, .y = y1, .x2 = x2, .y2 = y2,
             .handle = picture, .alpha = alpha});
     B()->DrawPictureStretched(x1, y1, x2, y2, picture, alpha);
 }
 
 void DrawCircleGauge(int cx, int cy, double percent, Handle picture) {
-    if (picture == kNoHandle || picture == 0 || !B()) return;
+    if (picture == kNoHandle || picture == 0 || !Drawer()) return;
     Record({.kind = DrawCall::Kind::Gauge, .x = cx, .y = cy, .handle = picture,
             .value = percent});
     B()->DrawCircleGauge(cx, cy, percent, picture);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, Color color, int thickness, int alpha) {
-    if (!B()) return;
+    if (!Drawer()) return;
     Record({.kind = DrawCall::Kind::Line, .x = x1, .y = y1, .x2 = x2, .y2 = y2,
             .color = color, .alpha = alpha, .thickness = thickness});
     B()->DrawLine(x1, y1, x2, y2, color, thickness, alpha);
 }
 
 void DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled, int alpha) {
-    if (!B()) return;
+    if (!Drawer()) return;
     Record({.kind = DrawCall::Kind::Box, .x = x1, .y = y1, .x2 = x2, .y2 = y2, .color = color,
             .alpha = alpha, .filled = filled});
     B()->DrawBox(x1, y1, x2, y2, color, filled, alpha);
@@ -144,7 +147,7 @@ void DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled, int alpha
 
 void DrawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, Color color, bool filled,
                   int alpha) {
-    if (!B()) return;
+    if (!Drawer()) return;
     Record({.kind = DrawCall::Kind::Triangle, .x = x1, .y = y1, .x2 = x2, .y2 = y2, .x3 = x3,
             .y3 = y3, .color = color, .alpha = alpha, .filled = filled});
     B()->DrawTriangle(x1, y1, x2, y2, x3, y3, color, filled, alpha);
@@ -152,7 +155,7 @@ void DrawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, Color color, b
 
 void DrawCircle(int cx, int cy, int radius, Color color, bool filled, int thickness,
                 int alpha) {
-    if (!B()) return;
+    if (!Drawer()) return;
     Record({.kind = DrawCall::Kind::Circle, .x = cx, .y = cy, .x2 = thickness, .color = color,
             .alpha = alpha, .thickness = radius, .filled = filled});
     B()->DrawCircle(cx, cy, radius, color, filled, thickness, alpha);
@@ -160,7 +163,7 @@ void DrawCircle(int cx, int cy, int radius, Color color, bool filled, int thickn
 
 void DrawBeam(double cx, double cy, double half_length, double half_thickness, Color color,
               double angle) {
-    if (!B()) return;
+    if (!Drawer()) return;
     Record({.kind = DrawCall::Kind::Beam, .x = static_cast<int>(cx), .y = static_cast<int>(cy),
             .x2 = static_cast<int>(half_length), .y2 = static_cast<int>(half_thickness),
             .color = color, .value = angle});
@@ -178,7 +181,7 @@ void DeleteFont(Handle font) {
 }
 
 void DrawText(int x, int y, std::string_view text_sjis, Color color, Handle font, Color edge) {
-    if (!B() || text_sjis.empty()) return;
+    if (!Drawer() || text_sjis.empty()) return;
     Record({.kind = DrawCall::Kind::Text, .x = x, .y = y, .handle = font, .color = color,
             .text = std::string(text_sjis)});
     B()->DrawText(x, y, text_sjis, color, font, edge);
@@ -295,5 +298,8 @@ bool SetRandomState(const std::string& state) {
 std::uint64_t FrameNumber() { return State().frames; }
 
 void RecordDrawsTo(DrawLog* log) { State().log = log; }
+
+UnshownDrawing::UnshownDrawing() { ++State().unshown; }
+UnshownDrawing::~UnshownDrawing() { --State().unshown; }
 
 }  // namespace kit

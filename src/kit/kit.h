@@ -169,4 +169,14 @@ std::uint64_t FrameNumber();
 // Draw calls of every frame go to `log` (nullptr stops recording).
 void RecordDrawsTo(DrawLog* log);
 
+// While one lives, draw calls go nowhere and are not recorded: for frames the game runs
+// through without showing them.
+class UnshownDrawing {
+public:
+    UnshownDrawing();
+    ~UnshownDrawing();
+    UnshownDrawing(const UnshownDrawing&) = delete;
+    UnshownDrawing& operator=(const UnshownDrawing&) = delete;
+};
+
 }  // namespace kit

@@ -5,6 +5,7 @@
 #include "rules/core/scene_changer.h"
 #include "rules/scenario/global_state.h"
 #include "rules/scenario/script_battle_view.h"
+#include "rules/scenario/script_comfort.h"
 #include "rules/scenario/script_file.h"
 
 namespace {
@@ -13,7 +14,10 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-void ShowCurrentPage(ScriptState& s) { SplitMessage(s.message, s.CurrentLine(), kMessageWidth); }
+void ShowCurrentPage(ScriptState& s) {
+    SplitMessage(s.message, s.CurrentLine(), kMessageWidth);
+    s.auto_frames = 0;
+}
 
 // Sets the running battle for the commands of one step and clears it again.
 class RunningBattle {
@@ -114,6 +118,8 @@ void PrepareScriptDisplay() {
     Global().trigger_name.clear();
     s.line_index = 0;
     s.face = 0;
+    s.backlog.Clear();
+    s.auto_frames = 0;
     const TextList* script = s.ActiveScript();
     if (!script) return;
     s.line_count = script->Count();
@@ -144,6 +150,9 @@ bool ScriptStep(SceneId scene, ScriptBattleView* battle) {
     const bool busy = battle ? battle->Busy() : false;
     if (!s.window_active || !s.ActiveScript() || busy || phase > 1) return false;
     RunningBattle running(s, battle);
+    // The auto toggle answers wherever the message window is drawn.
+    if ((!s.waiting || s.option_mode) && AutoToggleClick(mouse, Global().comfort.auto_advance))
+        return true;
 
     bool consumed = true;
     bool trigger_fired = false;
@@ -190,16 +199,22 @@ bool ScriptStep(SceneId scene, ScriptBattleView* battle) {
     if (battle && !trigger_fired) battle->ClearHoveredUnit();
 
     if (s.window_active && !s.waiting && consumed && !IsCommandLine(s.CurrentLine())) {
+        if (BacklogInput(s, mouse)) return true;
         const bool click = ClickedOnly(mouse, kLeft);
-        if (click || mouse.wheel == 1) {
+        const bool by_itself =
+            !click && mouse.wheel != 1 && AutoAdvanceDue(s, Global().comfort.auto_advance);
+        if (click || mouse.wheel == 1 || by_itself) {
+            RecordShownPage(s);
             if (click && PointInRect(mouse.x, mouse.y, 655, 295, 785, 360)) {
                 Skip(s);
                 return true;
             }
             s.Advance();
             if (!IsCommandLine(s.CurrentLine())) ShowCurrentPage(s);
-            mouse.Consume(kLeft);
-            mouse.Consume(kRight);
+            if (!by_itself) {
+                mouse.Consume(kLeft);
+                mouse.Consume(kRight);
+            }
         }
     }
 

@@ -8,6 +8,7 @@
 
 #include "data/text/text_list.h"
 #include "kit/kit.h"
+#include "rules/scenario/script_backlog.h"
 
 class ScriptBattleView;
 
@@ -45,6 +46,10 @@ struct ScriptState {
     // The battle whose step runs commands right now (only during ScriptStep), so that a
     // command such as Attention can reach the field; nullptr elsewhere.
     ScriptBattleView* running_battle = nullptr;
+    // The pages of this run the player has left, for reading back with the wheel.
+    ScriptBacklog backlog;
+    // Frames the shown page has stayed, counted only while auto-advance is on.
+    std::int32_t auto_frames = 0;
 
     // The active script, or nullptr.
     TextList* ActiveScript();

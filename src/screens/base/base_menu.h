@@ -23,7 +23,7 @@ enum class MenuId : int {
     Root, Party, Member, EditJob, EditAttack, AttackSlot, Unequip,
     Shop, BuyJob, BuyAttack, SellAttack, Save, Load,
     Data, Specials, JobSpecials, AttackSpecials, Books, BookJob, BookAttack, Tactics,
-    System, Settings, Difficulty, Standard, Hard, Volume, Title,
+    System, Settings, Difficulty, Standard, Hard, Volume, Title, Comfort,
     Count
 };
 

@@ -6,6 +6,7 @@
 #include "kit/sjis.h"
 #include "rules/scenario/global_state.h"
 #include "screens/base/base_menu.h"
+#include "screens/base/comfort_panel.h"
 #include "screens/base/option_panels.h"
 #include "screens/base/party_editing.h"
 
@@ -37,6 +38,7 @@ constexpr NodeLabel kLabels[] = {
     {MenuId::Settings, "設定"},       {MenuId::Difficulty, "難易度"},
     {MenuId::Standard, "スタンダード"}, {MenuId::Hard, "Ｖネスタ"},
     {MenuId::Volume, "音量設定"},     {MenuId::Title, "タイトル"},
+    {MenuId::Comfort, "快適設定"},
 };
 
 struct NodeScreen {
@@ -92,9 +94,10 @@ void BaseMenu::BuildTree() {
     list(M::AttackSpecials, {M::Root});
     list(M::Books, {M::BookJob, M::BookAttack, M::Root});
     list(M::System, {M::Settings, M::Title, M::Root});
-    list(M::Settings, {M::Difficulty, M::Volume, M::Root});
+    list(M::Settings, {M::Difficulty, M::Volume, M::Comfort, M::Root});
     list(M::Difficulty, {M::Standard, M::Hard, M::Root});
     list(M::Volume, {M::Root});
+    list(M::Comfort, {M::Root});
 }
 
 void BaseMenu::AttachPanels() {
@@ -108,6 +111,7 @@ void BaseMenu::AttachPanels() {
     N(MenuId::Difficulty).panel_drawer = [this] { DrawDifficultyPanel(state_.hovered_row); };
     N(MenuId::Volume).panel_drawer = [] { UpdateAndDrawVolumePanel(); };
     N(MenuId::Title).panel_drawer = [] { DrawReturnToTitleQuestion(); };
+    N(MenuId::Comfort).panel_drawer = [] { UpdateAndDrawComfortPanel(); };
 
     N(MenuId::Party).list_drawer = [this] { DrawPartyList(); };
     N(MenuId::EditAttack).list_drawer = [this] { DrawSlotList(); };

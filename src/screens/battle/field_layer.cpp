@@ -2,8 +2,11 @@
 // pointer's cell.
 #include "data/units/field_geometry.h"
 #include "screens/battle/display_parts.h"
+#include "rules/scenario/global_state.h"
 #include "screens/battle/display_style.h"
+#include "screens/battle/highlight_palette.h"
 #include "screens/panels/facing_marker.h"
+#include "screens/panels/hexagon.h"
 
 namespace battle_display {
 
@@ -11,6 +14,32 @@ namespace {
 
 // Highlights drawn half-transparent so the units and the field show through.
 bool SeeThrough(kit::Color c) { return c == 0x00FF99 || c == 0xFF99FF || c == 0xFFFF00; }
+
+bool ColourSafe() { return Global().comfort.colour_safe; }
+
+// The pattern the colour-safe palette lays over a filled cell.
+void DrawCellPattern(int x, int y, CellPattern pattern) {
+    const int cx = CellCentreX(x), cy = CellCentreY(y);
+    switch (pattern) {
+        case CellPattern::Cross:  // dark on the light area colour
+            kit::DrawLine(cx - 10, cy - 5, cx + 10, cy + 5, 0x000000, 2);
+            kit::DrawLine(cx - 10, cy + 5, cx + 10, cy - 5, 0x000000, 2);
+            break;
+        case CellPattern::Dot:
+            kit::DrawCircle(cx, cy, 3, kWhite, true);
+            break;
+        case CellPattern::None:
+            break;
+    }
+}
+
+// A plan marker's outline; the colour-safe attack marker has a second one inside.
+void DrawMarkerOutline(int x, int y, const MarkerLook& look) {
+    OutlineCell(x, y, look.colour, look.thickness);
+    if (look.double_outline)
+        DrawHexagonOutline(CellCentreX(x), CellCentreY(y), kCellSize - 8, look.colour, kHexAllEdges,
+                           2, kCellSquash);
+}
 
 // Whole-field order: pairs of rows from the top, columns left to right.
 template <typename F>
@@ -67,11 +96,16 @@ void FillCells(FrameContext& f) {
         b.phase == kPhaseGiving ||
         ((b.phase == kPhaseSortie || b.phase == kPhaseEditor) && b.step == 1);
     f.outlines.clear();
+    const bool safe = ColourSafe();
     ForEachCellInFieldOrder([&](int x, int y) {
         const MapCell* cell = b.map.Cell(x, y);
         if (cell == nullptr) return;
         const kit::Color h = cell->highlight;
-        if (h != 0 && h != kHighlightTurn) FillCell(x, y, h, SeeThrough(h) ? 127 : 255);
+        if (h != 0 && h != kHighlightTurn) {
+            const HighlightLook look = FieldHighlight(h, safe);
+            FillCell(x, y, look.colour, SeeThrough(h) ? 127 : 255);
+            DrawCellPattern(x, y, look.pattern);
+        }
         if (cell->outline != 0) {
             f.outlines.push_back({x, y, cell->outline});
         } else if (outline_marks && h != 0 && h != kHighlightActing) {
@@ -94,19 +128,20 @@ void DrawOutlines(FrameContext& f) {
 
 void DrawPlanMarkers(FrameContext& f) {
     const BattleState& b = f.b;
+    const bool safe = ColourSafe();
     for (const PlanMarker& m : b.plan) {
         if (m.kind == kPlanNone) break;
         switch (m.kind) {
             case kPlanFacing:
-                DrawFacingMarker(kFacingMarkColour, CellCentreX(m.x), CellCentreY(m.y), m.value);
+                DrawFacingMarker(PlanFacingColour(safe), CellCentreX(m.x), CellCentreY(m.y), m.value);
                 break;
             case kPlanMove:
-                OutlineCell(m.x, m.y, kMoveMarkColour, 2);
+                DrawMarkerOutline(m.x, m.y, PlanMoveMarker(safe));
                 break;
             case kPlanAttack: {
                 const bool active = b.command == kCommandAttack && m.unit != nullptr &&
                                     (m.unit == b.hovered || m.unit == b.acting);
-                OutlineCell(m.x, m.y, active ? kActiveAttackMarkColour : kAttackMarkColour, 2);
+                DrawMarkerOutline(m.x, m.y, PlanAttackMarker(active, safe));
                 break;
             }
             default:
@@ -118,7 +153,7 @@ void DrawPlanMarkers(FrameContext& f) {
 void DrawPointerOutline(FrameContext& f) {
     if (f.b.hovered != nullptr) return;
     if (f.b.map.Cell(f.mouse.cell_x, f.mouse.cell_y) == nullptr) return;
-    OutlineCell(f.mouse.cell_x, f.mouse.cell_y, kPointerOutline, 2);
+    OutlineCell(f.mouse.cell_x, f.mouse.cell_y, PointerOutlineColour(ColourSafe()), 2);
 }
 
 }  // namespace battle_display

@@ -4,7 +4,9 @@
 
 #include "data/units/field_geometry.h"
 #include "screens/battle/display_parts.h"
+#include "rules/scenario/global_state.h"
 #include "screens/battle/display_style.h"
+#include "screens/battle/highlight_palette.h"
 
 namespace battle_display {
 
@@ -100,7 +102,8 @@ void DrawHoveredUnit(FrameContext& f) {
     if (!InSlots(b, b.hovered)) return;
     DrawUnit(b, *b.hovered);
     if (b.map.Cell(f.mouse.cell_x, f.mouse.cell_y) != nullptr)
-        OutlineCell(f.mouse.cell_x, f.mouse.cell_y, kPointerOutline, 2);
+        OutlineCell(f.mouse.cell_x, f.mouse.cell_y,
+                    PointerOutlineColour(Global().comfort.colour_safe), 2);
 }
 
 }  // namespace battle_display

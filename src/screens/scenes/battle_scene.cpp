@@ -4,6 +4,7 @@
 #include "rules/battle/end_of_battle.h"
 #include "rules/scenario/global_state.h"
 #include "rules/scenario/script_phases.h"
+#include "screens/battle/battle_pace.h"
 #include "screens/effects/effect_catalogue.h"
 
 BATTLE::BATTLE()
@@ -62,4 +63,6 @@ void BATTLE::DrawScene() {
         return;
     }
     display_->Draw();
+    // At a faster battle speed the frames after this one pass unshown.
+    RunUnshownFrames(*state_, Global().comfort.battle_speed);
 }

@@ -42,6 +42,16 @@ std::vector<std::string> ReadCredits() {
     return lines.Items();
 }
 
+// One frame of the roll's clock: it scrolls on and starts the music on time.
+void AdvanceRoll(EndRollState& roll) {
+    roll.scroll -= 0.5;
+    ++roll.frame;
+    if (roll.frame == kEndRollMusicFrame) Sounds().PlaySound("title", kChannelMusic, false);
+}
+
+// Held from an earlier frame on: a single click still changes nothing.
+bool LeftButtonHeld() { return Global().mouse.left == kHeld; }
+
 }  // namespace
 
 std::vector<CreditLine> CreditLayout(const std::vector<std::string>& names) {
@@ -72,6 +82,11 @@ bool EndRollFrame() {
         roll.scroll = 660;  // starts below the screen
         roll.names = ReadCredits();
     }
+    // The held button runs the roll's clock faster; the last frame is still drawn, so
+    // the roll ends on the same picture and at the same point of the script.
+    if (LeftButtonHeld())
+        for (int i = 1; i < kEndRollFastForward && roll.frame < kEndRollFrames - 1; ++i)
+            AdvanceRoll(roll);
     const GameAssets& a = Assets();
     const int top = static_cast<int>(roll.scroll);
     for (const CreditLine& line : CreditLayout(roll.names)) {
@@ -79,9 +94,7 @@ bool EndRollFrame() {
         if (line.text.empty() || y < -30 || y >= 600) continue;
         kit::DrawText(100, y, line.text, 0xFFFFFF, line.heading ? a.large.handle : a.main.handle);
     }
-    roll.scroll -= 0.5;
-    ++roll.frame;
-    if (roll.frame == kEndRollMusicFrame) Sounds().PlaySound("title", kChannelMusic, false);
+    AdvanceRoll(roll);
     if (roll.frame < kEndRollFrames) return true;
     g.script.waiting = false;
     g.script.end_roll_running = false;

@@ -12,6 +12,8 @@ inline constexpr const char* kCreditsPath = "data/exp/ed/credits.txt";
 // The roll's length in frames; the title music starts two seconds in.
 constexpr int kEndRollFrames = 6780;
 constexpr int kEndRollMusicFrame = 120;
+// Frames of the roll that pass in one shown frame while the left button is held.
+constexpr int kEndRollFastForward = 8;
 
 struct EndRollState {
     double scroll = 0;
@@ -22,7 +24,8 @@ struct EndRollState {
 // The roll of this run (one at a time).
 EndRollState& EndRoll();
 
-// One frame of the roll: draws it and scrolls on. True while it runs; on its last frame
+// One frame of the roll: draws it and scrolls on (eight frames' worth while the left
+// button is held). True while it runs; on its last frame
 // it releases the script's wait, fades the music out and answers false.
 bool EndRollFrame();
 

@@ -1,16 +1,29 @@
 #include "screens/story/script_layer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "kit/sjis.h"
 #include "rules/scenario/global_state.h"
 #include "rules/scenario/script_battle_view.h"
+#include "rules/scenario/script_comfort.h"
 #include "screens/common/assets.h"
 #include "screens/common/window_frame.h"
 
 namespace {
 constexpr kit::Color kWhite = 0xFFFFFF;
 constexpr kit::Color kHovered = 0x00FF99;
+constexpr kit::Color kBacklogMark = 0xFFD700;
+
+// The auto-advance toggle: its name, and a lamp that is lit while pages turn by themselves.
+void DrawAutoToggle(const MouseState& mouse, kit::Handle font) {
+    DrawWindowFrame(kAutoBoxLeft, kAutoBoxTop, kAutoBoxWidth, kAutoBoxHeight);
+    const bool on = Global().comfort.auto_advance;
+    const int lamp_x = kAutoBoxLeft + 14, lamp_y = kAutoBoxTop + 26;
+    kit::DrawBox(lamp_x, lamp_y, lamp_x + 12, lamp_y + 12, on ? kHovered : kWhite, on);
+    kit::DrawText(kAutoBoxLeft + 34, kAutoBoxTop + 22, SJ("オート"),
+                  PointInAutoBox(mouse.x, mouse.y) ? kHovered : kWhite, font);
+}
 }  // namespace
 
 void DrawScriptLayer(SceneId scene, const ScriptBattleView* battle) {
@@ -30,15 +43,25 @@ void DrawScriptLayer(SceneId scene, const ScriptBattleView* battle) {
     DrawWindowFrame(655, 295, 130, 65);
     const bool on_skip = PointInRect(mouse.x, mouse.y, 655, 295, 785, 360);
     kit::DrawText(675, 317, SJ("スキップ"), on_skip ? kHovered : kWhite, font);
+    DrawAutoToggle(mouse, font);
+    // While the player looks back, the window shows that page as it was, marked.
+    const BacklogPage* back = s.option_mode ? nullptr : s.backlog.ShownPage();
+    const kit::Handle face = back ? back->face : s.face;
     DrawWindowFrame(20, 365, 196, 196);
-    if (s.face != 0) {
+    if (face != 0) {
         kit::DrawPicture(22, 367, a.face_back.Frame(0));
-        kit::DrawPicture(22, 367, s.face);
+        kit::DrawPicture(22, 367, face);
     }
-    kit::DrawText(35, 317, s.speaker, kWhite, font);
+    kit::DrawText(35, 317, back ? back->speaker : s.speaker, kWhite, font);
 
     if (!s.option_mode) {
-        for (int i = 0; i < 3; ++i) kit::DrawText(242, 410 + 40 * i, s.message[size_t(i)], kWhite, font);
+        const auto& message = back ? back->message : s.message;
+        for (int i = 0; i < 3; ++i) kit::DrawText(242, 410 + 40 * i, message[size_t(i)], kWhite, font);
+        if (back) {
+            const std::string mark =
+                SJ("◆バックログ ") + std::to_string(s.backlog.Back()) + SJ("頁前");
+            kit::DrawText(242, 540, mark, kBacklogMark, font);
+        }
         return;
     }
     const int k = (s.options.Count() - 1) / 2;

@@ -2,6 +2,7 @@
 // the volumes and the return to the title.
 #include "common/case_names.h"
 #include "app/base/world_fixture.h"
+#include "screens/base/comfort_panel.h"
 #include "screens/common/sound_manager.h"
 
 namespace {
@@ -125,6 +126,48 @@ INSTANTIATE_TEST_SUITE_P(World, Volume,
                                            VolumeCase{kMusic, 50, -1, 45, 0},
                                            VolumeCase{kEffect, 0, -1, 0, 1},
                                            VolumeCase{kEffect, 50, 1, 55, 1}), CaseIndexName());
+
+// 設定 → 快適設定: every comfort setting is a click away, and each row marks its choice
+// with a filled circle, not by colour alone.
+TEST_F(WorldMenu, ComfortSettingsTakeAClickedChoiceAtOnce) {
+    Enter([] {});
+    ClickRow(6);
+    ClickRow(0);
+    ClickRow(2);  // 快適設定
+    ASSERT_EQ(Menu().CurrentId(), MenuId::Comfort);
+    EXPECT_TRUE(game_.ShowsText("◇戦闘速度"));
+    EXPECT_TRUE(game_.ShowsText("●標準"));
+    EXPECT_TRUE(game_.ShowsText("○最速"));
+    const struct {
+        ComfortRow row;
+        int choice;
+    } clicks[] = {{ComfortRow::BattleSpeed, 2}, {ComfortRow::ColourSafe, 1},
+                  {ComfortRow::AutoAdvance, 1}, {ComfortRow::RewindOnHard, 1}};
+    for (const auto& c : clicks) {
+        // The middle of the choice, found by the panel's own hit test.
+        int x = 0, y = 0;
+        for (int py = 0; py < 600 && x == 0; ++py)
+            for (int px = 0; px < 800; ++px) {
+                const ComfortChoice hit = ComfortChoiceAt(px, py);
+                if (hit.row == static_cast<int>(c.row) && hit.choice == c.choice) {
+                    x = px + 10;
+                    y = py + 10;
+                    break;
+                }
+            }
+        game_.Click(x, y);
+        game_.RunFrames(2);
+    }
+    const ComfortSettings& s = Global().comfort;
+    EXPECT_EQ(s.battle_speed, BattleSpeed::Fastest);
+    EXPECT_TRUE(s.colour_safe);
+    EXPECT_TRUE(s.auto_advance);
+    EXPECT_TRUE(s.rewind_on_hard);
+    EXPECT_TRUE(game_.ShowsText("●最速"));
+    EXPECT_EQ(Menu().CurrentId(), MenuId::Comfort);  // the clicks stayed in the panel
+    RightClick();
+    EXPECT_EQ(Menu().CurrentId(), MenuId::Settings);
+}
 
 TEST_F(WorldMenu, TitleAsksThenAnyLeftClickReturnsToTheTitle) {
     Enter([] { Player().current_stage = 3; });

@@ -118,4 +118,50 @@ TEST_F(EndRollTest, MissingCreditsShowOnlyTheHeadings) {
     for (const auto& line : lines) EXPECT_TRUE(std::get<2>(line));
 }
 
+// Holding the left button runs the roll eight times faster; it still draws the same last
+// frame, plays the music and lets the script go on exactly as the roll at its own pace.
+TEST_F(EndRollTest, HeldButtonFastForwardsToTheSameLastFrame) {
+    struct Run {
+        int frames = 0;
+        std::vector<std::string> last_frame;  // "text@y" of the last frame drawn
+        int frames_with_text = 0;
+        double final_scroll = 0;
+        bool music_started = false;
+    };
+    auto play = [&](bool held) {
+        Play({"\\EndRoll", "おしまい"});
+        EXPECT_TRUE(Step());
+        Run run;
+        while (S().end_roll_running) {
+            if (held) Mouse().left = kHeld;
+            const size_t before = game_.Log().Current().size();
+            EXPECT_TRUE(ScriptStep(SceneId::Scenario, nullptr));
+            Mouse().left = kUp;
+            run.last_frame.clear();
+            const auto& calls = game_.Log().Current();
+            for (size_t i = before; i < calls.size(); ++i)
+                run.last_frame.push_back(kit::ToUtf8(calls[i].text) + "@" +
+                                         std::to_string(calls[i].y));
+            if (!run.last_frame.empty()) ++run.frames_with_text;
+            run.music_started = run.music_started || Sounds().IsPlaying("title");
+            ++run.frames;
+            if (run.frames > kEndRollFrames) break;
+        }
+        EXPECT_EQ(Page(), "おしまい");
+        EXPECT_EQ(EndRoll().frame, 0);
+        run.final_scroll = EndRoll().scroll;
+        return run;
+    };
+    const Run normal = play(false);
+    const Run fast = play(true);
+    EXPECT_EQ(normal.frames, kEndRollFrames);
+    EXPECT_EQ(fast.frames, (kEndRollFrames + kEndRollFastForward - 1) / kEndRollFastForward);
+    EXPECT_EQ(fast.last_frame, normal.last_frame);
+    // Both scrolled the whole way: every frame of the roll's clock ran.
+    EXPECT_DOUBLE_EQ(normal.final_scroll, 660 - 0.5 * kEndRollFrames);
+    EXPECT_DOUBLE_EQ(fast.final_scroll, normal.final_scroll);
+    EXPECT_GT(fast.frames_with_text, 100);  // the credits were shown on the way
+    EXPECT_TRUE(fast.music_started);
+}
+
 }  // namespace

@@ -307,6 +307,7 @@ TEST_F(StepTest, MessageWindowLayout) {
         texts.emplace_back(kit::ToUtf8(call->text), call->x, call->y, call->color);
     using Text = std::tuple<std::string, int, int, kit::Color>;
     EXPECT_EQ(texts, (std::vector<Text>{{"スキップ", 675, 317, 0x00FF99},
+                                        {"オート", 574, 317, 0xFFFFFF},
                                         {"リオ", 35, 317, 0xFFFFFF},
                                         {"一行目", 242, 410, 0xFFFFFF},
                                         {"二行目", 242, 450, 0xFFFFFF}}));
