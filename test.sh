@@ -2,7 +2,7 @@
 # Installs what is missing, checks that every include points down the source layers, builds
 # everything, then runs every test headless: once in the normal build and once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target for a bounded
-# time, the real game in a virtual X window (smoke test), the Debian package unpacked and
+# time, the real game in a virtual X window (smoke test, the message backlog), the Debian package unpacked and
 # started in one, and a short soak of automatic battles under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -33,6 +33,8 @@ vq_configure_and_build build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=
 
 phase "Smoke test (the real window under Xvfb)"
 scripts/smoke.sh
+phase "Backlog (the wheel over a story page in the real window)"
+scripts/backlog_check.sh
 phase "Package (the Debian package, unpacked and started under Xvfb)"
 cmake --build build --target package -j "$(nproc)" >/dev/null
 scripts/package_check.sh
