@@ -2,8 +2,9 @@
 # Installs what is missing, checks that every include points down the source layers, builds
 # everything, then runs every test headless: once in the normal build and once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target for a bounded
-# time, the real game in a virtual X window (smoke test, the message backlog), the Debian package unpacked and
-# started in one, and a short soak of automatic battles under the sanitizers.
+# time, the real game in a virtual X window (smoke test, the message backlog), the Debian
+# package unpacked and started in one, and a short soak of automatic battles under the
+# sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
