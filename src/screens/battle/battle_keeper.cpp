@@ -63,8 +63,13 @@ bool BattleKeeper::ResumeFromGlobal() {
 }
 
 bool BattleKeeper::RewindOffered() const {
+    // While a script holds the battle (a page, or a tutorial step waiting for its action)
+    // the button is not offered: the script owns the clicks then, and a button that lit up
+    // under the pointer but did nothing would look broken.
+    const ScriptState& script = Global().script;
+    const bool script_holds = script.active != ScriptPhase::None;
     return Active() && b_.phase == kPhaseCommand && !b_.dialog_open && !b_.animation &&
-           !b_.auto_battle && b_.PartyAlive() && !history_.Records().empty() &&
+           !b_.auto_battle && !script_holds && b_.PartyAlive() && !history_.Records().empty() &&
            RewindAllowed(b_.player.difficulty, Global().comfort);
 }
 

@@ -355,6 +355,13 @@ TEST_F(SuspendFileLife, RewindIsOffOnHardUnlessTheSettingAllowsIt) {
     EXPECT_FALSE(battle->Keeper().ListOpen());
     Global().comfort.rewind_on_hard = true;
     EXPECT_TRUE(battle->Keeper().RewindOffered());
+    // A script holding the battle (a page, a tutorial step) owns the clicks: the button is
+    // not offered then, so it is grey instead of lighting up and doing nothing.
+    const ScriptPhase before = Global().script.active;
+    Global().script.active = ScriptPhase::Battle;
+    EXPECT_FALSE(battle->Keeper().RewindOffered());
+    Global().script.active = before;
+    EXPECT_TRUE(battle->Keeper().RewindOffered());
 }
 
 }  // namespace
