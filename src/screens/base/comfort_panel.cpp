@@ -26,17 +26,24 @@ constexpr int kChoiceStep = 110;
 constexpr int kChoiceWidth = 100;
 constexpr int kChoiceHeight = 24;
 
+constexpr int kHelpY = 285;  // one line under the rows, for the row under the pointer
+
 struct RowText {
     const char* label;
     std::array<const char*, 3> choices;
     int count;
+    const char* help;  // what the setting does, shown while the pointer is on its row
 };
 
 constexpr std::array<RowText, static_cast<std::size_t>(ComfortRow::Count)> kRows = {{
-    {"◇戦闘速度", {"標準", "高速", "最速"}, 3},
-    {"◇色覚サポート配色", {"オフ", "オン", ""}, 2},
-    {"◇メッセージのオート送り", {"オフ", "オン", ""}, 2},
-    {"◇Ｖネスタでも巻き戻し", {"オフ", "オン", ""}, 2},
+    {"◇戦闘速度", {"標準", "高速", "最速"}, 3,
+     "敵の手番を短く見せます（最速は味方も）。結果は同じです。"},
+    {"◇色覚サポート配色", {"オフ", "オン", ""}, 2,
+     "戦場の色分けを、色覚の違いでも見分けやすい色と模様にします。"},
+    {"◇メッセージのオート送り", {"オフ", "オン", ""}, 2,
+     "会話のページを、読む時間をおいて自動でめくります。"},
+    {"◇Ｖネスタでも巻き戻し", {"オフ", "オン", ""}, 2,
+     "Ｖネスタモードでも、ターンの巻き戻しを使えるようにします。"},
 }};
 
 const RowText& TextOf(ComfortRow row) { return kRows[static_cast<std::size_t>(row)]; }
@@ -96,6 +103,12 @@ void ApplyComfortChoice(ComfortSettings& settings, ComfortChoice choice) {
     }
 }
 
+int ComfortRowAt(int x, int y) {
+    if (x < kPanelLeft || x >= kPanelLeft + kPanelWidth || y < kFirstRowY) return -1;
+    const int row = (y - kFirstRowY) / kRowStep;
+    return row < static_cast<int>(ComfortRow::Count) ? row : -1;
+}
+
 void UpdateAndDrawComfortPanel() {
     MouseState& mouse = Global().mouse;
     ComfortSettings& settings = Global().comfort;
@@ -125,4 +138,6 @@ void UpdateAndDrawComfortPanel() {
                           font);
         }
     }
+    const int help_row = ComfortRowAt(mouse.x, mouse.y);
+    if (help_row >= 0) kit::DrawText(kLabelX, kHelpY, SJ(kRows[size_t(help_row)].help), kWhite, font);
 }

@@ -17,6 +17,8 @@ struct ComfortChoice {
 
 // The choice under the point, if any.
 ComfortChoice ComfortChoiceAt(int x, int y);
+// The row whose label, choices or the space between lies under (x, y); -1 for none.
+int ComfortRowAt(int x, int y);
 // How many choices a row offers, and which one the settings hold now.
 int ComfortChoiceCount(ComfortRow row);
 int ComfortChosen(const ComfortSettings& settings, ComfortRow row);

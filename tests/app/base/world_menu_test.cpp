@@ -164,6 +164,9 @@ TEST_F(WorldMenu, ComfortSettingsTakeAClickedChoiceAtOnce) {
     EXPECT_TRUE(s.auto_advance);
     EXPECT_TRUE(s.rewind_on_hard);
     EXPECT_TRUE(game_.ShowsText("●最速"));
+    // The row under the pointer says what it does, below the rows.
+    EXPECT_TRUE(game_.ShowsText("Ｖネスタモードでも、ターンの巻き戻しを使えるようにします。"));
+    EXPECT_FALSE(game_.ShowsText("会話のページを、読む時間をおいて自動でめくります。"));
     EXPECT_EQ(Menu().CurrentId(), MenuId::Comfort);  // the clicks stayed in the panel
     RightClick();
     EXPECT_EQ(Menu().CurrentId(), MenuId::Settings);
