@@ -58,19 +58,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-pass() { echo "PASS: $*"; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# Polls a command every 0.2 s until it succeeds or `seconds` pass.
-wait_for() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.2
-  done
-}
+source scripts/check_lib.sh
 
 # ---- (a) What the package says and holds ---------------------------------------------
 echo "package: $deb"

@@ -15,17 +15,7 @@ work=$2
 [ -n "${DISPLAY:-}" ] || { echo "smoke_suspend: no X display" >&2; exit 1; }
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-failures=0
-pass() { echo "PASS: $*"; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-wait_for() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.2
-  done
-}
+source "$(dirname "$0")/check_lib.sh"
 
 game_pid=
 window=
