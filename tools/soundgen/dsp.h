@@ -12,6 +12,9 @@ inline constexpr int kSampleRate = 44100;
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kTwoPi = 2.0 * kPi;
 
+// The time of sample i.
+inline double Seconds(int i) { return static_cast<double>(i) / kSampleRate; }
+
 using Mono = std::vector<float>;
 
 int SamplesFor(double seconds);

@@ -7,8 +7,6 @@
 namespace soundgen {
 namespace {
 
-double Seconds(int i) { return static_cast<double>(i) / kSampleRate; }
-
 // Fills `seconds` of sound from a per-sample function of time; the function may keep
 // state (phases, filters) between calls. The last 5 ms fade out, so a layer cut off
 // while still ringing does not click.

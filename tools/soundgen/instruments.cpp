@@ -10,8 +10,6 @@ double Vibrato(double t, double rate, double depth, double delay) {
     return 1.0 + depth * FadeIn(t, delay, 0.35) * Sine(rate * t);
 }
 
-double Seconds(int i) { return static_cast<double>(i) / kSampleRate; }
-
 // The slow parameters (vibrato, filter sweeps) only need refreshing every few samples;
 // that keeps tan() and sin() out of the inner loop.
 constexpr int kControlRate = 16;

@@ -16,8 +16,6 @@ namespace lists = script_lists;
 
 namespace {
 
-constexpr SceneId kStay = SceneId::None;
-
 // Names are matched byte for byte and whole against the tables.
 template <typename Def>
 const Def* FindByName(const std::array<Def, kTableSize>& table, const std::string& name) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr SceneId kStay = SceneId::None;
-
 bool Is(const std::string& text, const char* a, const char* b) { return text == a || text == b; }
 
 // "Next": the chapter is over. Its place offers nothing any more, the story moves on, and

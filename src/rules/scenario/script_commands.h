@@ -15,6 +15,9 @@ void RegisterFlowCommands(CommandTable& table);
 // Limit, Party, Job, Attack, Sort, Stage, Diff, StVar, State.
 void RegisterPlayerCommands(CommandTable& table);
 
+// What a command answers to stay in the scene it runs in.
+inline constexpr SceneId kStay = SceneId::None;
+
 // A command written with nothing between its parentheses has one empty argument, which
 // counts as none.
 inline bool NoArgument(const TextList& arguments) {
