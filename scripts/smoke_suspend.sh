@@ -22,12 +22,21 @@ window=
 cleanup() { if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi; }
 trap cleanup EXIT
 
+find_window() { window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -n1); [ -n "$window" ]; }
+# A start that finds no window is tried once more: on a loaded machine a game has been
+# seen to miss the X server once. What the server answers then goes to the log.
 start_game() {
-  (cd "$run_dir" && exec ./valnesta) >>"$work/suspend_game.log" 2>&1 &
-  game_pid=$!
-  window=
-  find_window() { window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -n1); [ -n "$window" ]; }
-  wait_for 20 find_window
+  local attempt
+  for attempt in 1 2; do
+    (cd "$run_dir" && exec ./valnesta) >>"$work/suspend_game.log" 2>&1 &
+    game_pid=$!
+    window=
+    wait_for 20 find_window && return 0
+    echo "smoke_suspend: no window (attempt $attempt); the display answers:" \
+      "$(xdotool getdisplaygeometry 2>&1)" >>"$work/suspend_game.log"
+    stop_game
+  done
+  return 1
 }
 game_ended() { [ ! -e "/proc/$game_pid" ] || [ "$(awk '{print $3}' "/proc/$game_pid/stat" 2>/dev/null)" = Z ]; }
 end_wait() { if wait_for "$1" game_ended; then wait "$game_pid" 2>/dev/null || true; game_pid=; return 0; fi; return 1; }

@@ -135,7 +135,7 @@ void BreakTree() {
                  "\\End(Btl)",
                  "\\Label(z)"});
     WriteScript("stage_0_after", {"テキスト"});
-    WriteScript("stage_2000_before", {"\\End(Battle)"});
+    WriteScript("stage_2000_before", {"\\End(Battle)"});  // no story: not a fault
     WriteTexts("data/exp/at/at_1.txt", {"あいうえおかきくけこさしすせそたちつて"});
     WriteTexts("data/exp/jb/jb_1.txt", {"一", "二", "三", "四", "五", "六"});
 }
@@ -216,12 +216,11 @@ TEST_F(ContentCheck, FlagsEveryKindOfFault) {
         {kBefore, 21, 0, "value \"Spd\" is none of HP, Def"},
         {kBefore, 22, 0, "person \"ボブ\" is not in the person tables"},
         {kBefore, 25, 0, "music \"battle1\" was unloaded at line 24", warn},
-        {kBefore, 26, 0, "music \"calm\" is never loaded", warn},
+        {kBefore, 26, 0, "music \"calm\" is not preloaded", warn},
         {kBefore, 27, 0, "the popup at (600, 550) is 212 x 65 px"},
-        {kBefore, 28, 0, "\\End(Stay) in the story scene"},
+        {kBefore, 28, 0, "\\End(Stay) in the story scene", warn},
         {kBefore, 29, 0, "\\End(Btl) ends the script without a scene"},
         {"data/scenario/stage_0_after.txt", 0, 0, "no \\End( line"},
-        {"data/scenario/stage_2000_before.txt", 1, 0, "the before script begins with \\End("},
         {"data/scenario/stage_1_before.txt", 0, 0, "story stage 1 has no before script", warn},
         {"data/exp/at/at_1.txt", 1, 0, "ends at x 801, 16 px past the right edge of the attack "
                                        "equipping screen (x 785)"},

@@ -76,7 +76,9 @@ void CheckEnd(CheckContext& c, const ScriptCommandAt& at) {
                   ") ends the script without a scene to go to (Battle, Stay, World, "
                   "Scenario, Title, Quick or Next)");
     } else if (target == "Stay" && at.file.InStoryScene()) {
-        Error(c, at, "\\End(Stay) in the story scene leaves the player in an empty scene");
+        Warning(c, at,
+                "\\End(Stay) in the story scene ends the script and the scene goes on to the "
+                "world: \\End(World) says so");
     }
 }
 

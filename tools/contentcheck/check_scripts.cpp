@@ -142,8 +142,9 @@ void CheckJump(CheckContext& c, const ScriptCommandAt& at,
 
 // Music on the music channel: the scene preloads only the music its script names with a
 // third argument, and a piece is unloaded when another one starts or when it fades out.
-// So a piece played again after another one (A, B, A) plays nothing, nor does a piece
-// written \Sound(x,BGM) that no other line of the script preloads.
+// A piece played again after another one (A, B, A), or written \Sound(x,BGM) with no line
+// of the script preloading it, is loaded by the line that plays it: the page waits while
+// it loads.
 void CheckMusic(CheckContext& c, const ScriptFile& f) {
     std::set<std::string> preloaded;
     for (const std::string& line : f.script.lines.Items())
@@ -168,29 +169,25 @@ void CheckMusic(CheckContext& c, const ScriptFile& f) {
         if (!preloaded.contains(name)) {
             c.LineWarning(f.path, line,
                           "music " + Quoted(name) +
-                              " is never loaded: the scene preloads only music written with "
+                              " is not preloaded: the scene preloads only music written with "
                               "a third argument, such as \\Sound(" +
-                              kit::ToUtf8(name) + ",BGM,TRUE); this line plays nothing");
+                              kit::ToUtf8(name) +
+                              ",BGM,TRUE); this line loads it, and the page waits meanwhile");
         } else if (const auto it = unloaded.find(name); it != unloaded.end()) {
             c.LineWarning(f.path, line,
                           "music " + Quoted(name) + " was unloaded at line " + Number(it->second) +
-                              " when it stopped for other music: played again in the same "
-                              "script it plays nothing");
+                              " when it stopped for other music: this line loads it again, "
+                              "and the page waits meanwhile");
         } else {
             current = name;
         }
     }
 }
 
-// A script played in the story scene must reach an \End( that leaves it; a before script
-// that begins with one is taken for no story at all and stays active over the battle,
-// where its \End( runs again.
+// A script played in the story scene must reach an \End( that leaves it. (A before script
+// that begins with one is the way to say "no story": the world starts the battle.)
 void CheckPhase(CheckContext& c, const ScriptFile& f) {
     if (!ScriptPresent(f.script.lines)) return;
-    if (f.phase == "before" && StartsWith(f.Line(0), "\\End("))
-        c.LineError(f.path, f.FileLine(0),
-                    "the before script begins with \\End(: the world starts the battle "
-                    "directly and this script plays over it, running its \\End( again");
     if (f.InStoryScene() &&
         std::none_of(f.script.lines.Items().begin(), f.script.lines.Items().end(),
                      [](const std::string& l) { return StartsWith(l, "\\End("); }))
@@ -254,15 +251,16 @@ void CheckScripts(CheckContext& context) {
     for (const auto& [path, phase] : scripts) CheckScript(context, ReadScript(path, phase));
 
     // A story stage without a before script starts its battle with no scene before it;
-    // a new game opens the story scene on stage 0 all the same, and finds nothing to play.
+    // a new game opens the story scene on stage 0 all the same, finds nothing to play and
+    // goes on to the world.
     for (int s = 0; s <= 49; ++s) {
         const std::string before = "data/scenario/stage_" + Number(s) + "_before.txt";
         if (!StoryStageExists(s) || ScriptPresent(ReadScript(before, "before").script.lines))
             continue;
         if (s == 0)
-            context.LineError(before, 0,
-                              "stage 0 has no before script: a new game opens an empty story "
-                              "scene and the player is stuck there");
+            context.LineWarning(before, 0,
+                                "stage 0 has no before script: a new game opens the story "
+                                "scene with nothing to tell and goes on to the world map");
         else
             context.LineWarning(before, 0,
                                 "story stage " + Number(s) +
