@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "data/tables/database.h"
 #include "kit/sjis.h"
@@ -10,6 +9,8 @@
 #include "rules/scenario/global_state.h"
 
 namespace {
+
+constexpr double kPi = 3.14159265358979323846;
 
 // The whole-file text reader of the content tables: up to the first zero byte, carriage
 // returns removed, one final line feed dropped.
@@ -41,7 +42,7 @@ BattleState::BattleState(PlayerData& player_data)
                        {0x7FFFCC, 0x00FF99, 0x00BF72},
                        {0xC57FC5, 0x8B008B, 0x680068}}};
     const double a = std::atan(12.0 / 42.0);
-    effect.facing_angles = {std::numbers::pi / 2, a, -a, -std::numbers::pi / 2, -(std::numbers::pi - a), std::numbers::pi - a};
+    effect.facing_angles = {kPi / 2, a, -a, -kPi / 2, -(kPi - a), kPi - a};
     SizeDamageLists(static_cast<size_t>(std::max(1, Db().largest_area)));
     operate_routines = {[](BattleState& b, BattleUnit& u) { b.OperateTurn(u); },
                         [](BattleState& b, BattleUnit& u) { b.OperateMove(u); },

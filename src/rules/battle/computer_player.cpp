@@ -1,9 +1,14 @@
 #include "rules/battle/computer_player.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "rules/battle/battle_state.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+}  // namespace
 
 double MoveScore(const BattleUnit& unit, const AttackEstimate& attack, const ThreatEstimate& threat,
                  bool stay) {
@@ -34,13 +39,13 @@ int CompareMoves(const BattleUnit& unit, const MoveCandidate& c, const MoveCandi
 
 int SectorDirection(int dx, int dy) {
     static const double kA = std::atan2(14.0, 12.0);
-    static const double kB = std::numbers::pi / 2 - kA;
+    static const double kB = kPi / 2 - kA;
     const double a = std::atan2(42.0 * dx, -12.0 * dy);
     if (a >= -kA && a < kA) return 0;
-    if (a >= kA && a < std::numbers::pi / 2) return 2;
-    if (a >= std::numbers::pi / 2 && a < std::numbers::pi / 2 + kB) return 4;
-    if ((a >= std::numbers::pi / 2 + kB && a <= std::numbers::pi) || (a >= -std::numbers::pi && a < -std::numbers::pi / 2 - kB)) return 6;
-    if (a >= -std::numbers::pi / 2 - kB && a < -std::numbers::pi / 2) return 8;
+    if (a >= kA && a < kPi / 2) return 2;
+    if (a >= kPi / 2 && a < kPi / 2 + kB) return 4;
+    if ((a >= kPi / 2 + kB && a <= kPi) || (a >= -kPi && a < -kPi / 2 - kB)) return 6;
+    if (a >= -kPi / 2 - kB && a < -kPi / 2) return 8;
     return 10;
 }
 
