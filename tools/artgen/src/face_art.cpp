@@ -96,7 +96,10 @@ namespace {
 
 void Body(cairo_t* cr, const Person& p, const Shape& s) {
     const Rgb outfit = p.outfit, trim = p.trim;
-    const double wide = p.build == Build::Big ? 12 : p.build == Build::Slim ? -8 : 0;
+    const double wide = p.build == Build::Big     ? 12
+                        : p.build == Build::Slim  ? -8
+                        : p.build == Build::Small ? -16
+                                                  : 0;
     const double shoulder_y = 164 - (p.age == Age::Child ? -6 : 0);
     // Neck.
     cairo_move_to(cr, kCx - 15, s.chin - 20);
@@ -209,39 +212,11 @@ void Body(cairo_t* cr, const Person& p, const Shape& s) {
 
 // ---- Features -----------------------------------------------------------------------------
 
-void Eye(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, double side) {
-    const double y = s.eye_y;
-    const double w = s.eye_w, h = s.eye_h;
-    const bool arch = mood == Mood::Smile && (p.age == Age::Child || p.age == Age::Young);
-    if (arch) {  // happy closed eyes
-        cairo_move_to(cr, x - w, y + 3);
-        cairo_curve_to(cr, x - w * 0.5, y - h * 0.6, x + w * 0.5, y - h * 0.6, x + w, y + 3);
-        Line(cr, kLine, 3.6);
-        return;
-    }
-    // Lids: the upper lid drops and tilts inwards when angry; the lower lid rises in a
-    // smile.
-    const double inner = x - side * w, outer = x + side * w;
-    const double upper_in = mood == Mood::Angry ? y - h * 0.15 : y - h * 0.35;
-    const double upper_out = mood == Mood::Angry ? y - h * 0.45 : y - h * 0.3;
-    const double lift = mood == Mood::Smile ? h * 0.3 : 0;
-    const double top = mood == Mood::Angry ? y - h * 0.55 : y - h * 0.78;
-    const double bottom = y + h * 0.5 - lift;
-    auto white = [&] {
-        cairo_new_path(cr);
-        cairo_move_to(cr, inner, upper_in + h * 0.3);
-        cairo_curve_to(cr, inner, top, outer, top, outer, upper_out + h * 0.25);
-        cairo_curve_to(cr, outer, bottom, inner, bottom, inner, upper_in + h * 0.3);
-        cairo_close_path(cr);
-    };
-    white();
-    SetColor(cr, Hex(0xFFFFFF));
-    cairo_fill(cr);
-    cairo_save(cr);
-    white();
-    cairo_clip(cr);
-    const double ir = p.female || p.age == Age::Child ? w * 0.6 : w * 0.5;
-    const double iy = y + h * 0.05;
+// The iris with its pupil and highlights, and the shadow of the upper lid, inside the
+// eye's white (the caller clips to it).
+void Iris(cairo_t* cr, const Person& p, const Shape& s, double x, double iy, double ir,
+          double inner, double outer, double top) {
+    const double h = s.eye_h;
     Ellipse(cr, x, iy, ir, h * 0.62);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, iy - h * 0.6, 0, iy + h * 0.6);
     const Rgb dark = Shade(p.eye_color, -0.65), light = Shade(p.eye_color, 0.3);
@@ -271,7 +246,57 @@ void Eye(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, doub
     cairo_close_path(cr);
     SetColor(cr, Shade(p.skin, -0.5), 0.35);
     cairo_fill(cr);
-    cairo_restore(cr);
+}
+
+void Eye(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, double side) {
+    const double y = s.eye_y;
+    const double w = s.eye_w, h = s.eye_h;
+    const bool arch = mood == Mood::Smile && (p.age == Age::Child || p.age == Age::Young);
+    if (arch) {  // happy closed eyes
+        cairo_move_to(cr, x - w, y + 3);
+        cairo_curve_to(cr, x - w * 0.5, y - h * 0.6, x + w * 0.5, y - h * 0.6, x + w, y + 3);
+        Line(cr, kLine, 3.6);
+        return;
+    }
+    // Lids: the upper lid drops and tilts inwards when angry; the lower lid rises in a
+    // smile.
+    const double inner = x - side * w, outer = x + side * w;
+    const double upper_in = mood == Mood::Angry ? y - h * 0.15 : y - h * 0.35;
+    const double upper_out = mood == Mood::Angry ? y - h * 0.45 : y - h * 0.3;
+    const double lift = mood == Mood::Smile ? h * 0.3 : 0;
+    const double top = mood == Mood::Angry ? y - h * 0.55 : y - h * 0.78;
+    const double bottom = y + h * 0.5 - lift;
+    auto white = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, inner, upper_in + h * 0.3);
+        cairo_curve_to(cr, inner, top, outer, top, outer, upper_out + h * 0.25);
+        cairo_curve_to(cr, outer, bottom, inner, bottom, inner, upper_in + h * 0.3);
+        cairo_close_path(cr);
+    };
+    const double ir = p.female || p.age == Age::Child ? w * 0.6 : w * 0.5;
+    const double iy = y + h * 0.05;
+    if (p.Has("spectral")) {
+        // A dark socket with a cold light in it: no white, no pupil, no highlights.
+        white();
+        SetColor(cr, Shade(p.skin, -0.82));
+        cairo_fill(cr);
+        cairo_save(cr);
+        white();
+        cairo_clip(cr);
+        Ellipse(cr, x, iy, ir * 1.25, h * 0.7);
+        RadialGradient(cr, x, iy, 0, ir * 1.25, Shade(p.eye_color, 0.8), p.eye_color, 1.0, 0.0);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    } else {
+        white();
+        SetColor(cr, Hex(0xFFFFFF));
+        cairo_fill(cr);
+        cairo_save(cr);
+        white();
+        cairo_clip(cr);
+        Iris(cr, p, s, x, iy, ir, inner, outer, top);
+        cairo_restore(cr);
+    }
     // Upper lash line, thicker with a flick for big eyes.
     cairo_move_to(cr, inner, upper_in + h * 0.3);
     cairo_curve_to(cr, inner, top, outer, top, outer, upper_out + h * 0.25);
@@ -292,6 +317,7 @@ void Eye(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, doub
                        bottom + 3);
         Line(cr, Shade(p.skin, -0.35), 1.4);
     }
+    if (p.Has("spectral")) Glow(cr, x, iy, w * 1.5, p.eye_color, 0.4);
 }
 
 void Brow(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, double side) {
@@ -393,7 +419,7 @@ void Features(cairo_t* cr, const Person& p, const Shape& s, Mood mood) {
     cairo_fill(cr);
     cairo_restore(cr);
     // Cheeks.
-    if (mood == Mood::Smile || p.female || p.age == Age::Child) {
+    if ((mood == Mood::Smile || p.female || p.age == Age::Child) && !p.Has("spectral")) {
         const double a = mood == Mood::Smile ? 0.35 : 0.18;
         for (int side : {-1, 1}) {
             Ellipse(cr, kCx + side * 26, s.eye_y + 20, 10, 5);
@@ -475,6 +501,7 @@ void DrawFace(const Studio& st, const Person& p, Mood mood) {
     const Shape s = ShapeOf(p);
     const bool hooded = p.Has("hood");
     const bool helmeted = p.Has("helmet");
+    if (p.Has("aura")) Aura(cr, p);
     if (!hooded && !helmeted) HairBack(cr, p, s);
     Body(cr, p, s);
     // Ears, head, features, then the hair over them.

@@ -10,6 +10,60 @@ namespace art::portrait {
 
 // ---- Headgear and extras -------------------------------------------------------------------
 
+namespace {
+
+// Goggles pushed up on the forehead: a leather strap round the head and two round brass
+// lenses over the fringe.
+void Goggles(cairo_t* cr, const Shape& s) {
+    const Rgb leather = Hex(0x4A3424), brass = Hex(0xC8963A);
+    const double y = s.top + 22;
+    cairo_move_to(cr, kCx - s.cheek - 8, y + 14);
+    cairo_curve_to(cr, kCx - 24, y - 6, kCx + 24, y - 6, kCx + s.cheek + 8, y + 14);
+    Line(cr, kLine, 11);
+    cairo_move_to(cr, kCx - s.cheek - 8, y + 14);
+    cairo_curve_to(cr, kCx - 24, y - 6, kCx + 24, y - 6, kCx + s.cheek + 8, y + 14);
+    Line(cr, leather, 7);
+    for (int side : {-1, 1}) {
+        const double lx = kCx + side * 19;
+        cairo_arc(cr, lx, y + 1, 15, 0, 2 * kPi);
+        Outline(cr, brass, 2.6);
+        cairo_arc(cr, lx, y + 1, 10.5, 0, 2 * kPi);
+        SetColor(cr, kLine);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke_preserve(cr);
+        RadialGradient(cr, lx - 3, y - 2, 1, 11, Hex(0xD8F4FF), Hex(0x4A9AC8));
+        cairo_fill(cr);
+        cairo_arc(cr, lx - 4, y - 3, 2.6, 0, 2 * kPi);
+        SetColor(cr, Hex(0xFFFFFF), 0.9);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, kCx - 5, y + 1);
+    cairo_line_to(cr, kCx + 5, y + 1);
+    Line(cr, brass, 3);
+}
+
+}  // namespace
+
+void Aura(cairo_t* cr, const Person& p) {
+    // A halo in the trim colour behind head and shoulders, with a dark rim so it stands
+    // off the frame, and flames of it rising past the shoulders.
+    cairo_rectangle(cr, 0, 0, 192, 192);
+    RadialGradient(cr, kCx, 104, 30, 100, p.trim, Shade(p.trim, -0.8), 0.75, 0.0);
+    cairo_fill(cr);
+    constexpr std::array<std::array<double, 3>, 6> kFlames{
+        {{-84, 96, 16}, {-62, 60, 14}, {-40, 30, 11}, {40, 34, 11}, {62, 58, 14}, {84, 92, 16}}};
+    for (const auto& fl : kFlames) {
+        const double x = kCx + fl[0], top = fl[1], w = fl[2];
+        const double lean = fl[0] > 0 ? 10 : -10;
+        cairo_move_to(cr, x - w, 196);
+        cairo_curve_to(cr, x - w * 1.2, 150, x + lean * 0.2, top + 40, x + lean, top);
+        cairo_curve_to(cr, x + lean * 0.1, top + 46, x + w * 1.2, 150, x + w, 196);
+        cairo_close_path(cr);
+        VerticalGradient(cr, top, 196, Shade(p.trim, 0.4), p.trim, 0.0, 0.6);
+        cairo_fill(cr);
+    }
+}
+
 void Extras(cairo_t* cr, const Person& p, const Shape& s) {
     const double t = s.top;
     if (p.Has("helmet")) {
@@ -153,6 +207,7 @@ void Extras(cairo_t* cr, const Person& p, const Shape& s) {
             cairo_fill(cr);
         }
     }
+    if (p.Has("goggles")) Goggles(cr, s);
     if (p.Has("glasses")) {
         for (int side : {-1, 1}) {
             RoundRect(cr, kCx + side * s.eye_dx - 16, s.eye_y - 13, 32, 24, 8);

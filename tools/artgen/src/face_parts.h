@@ -41,5 +41,7 @@ void HairBack(cairo_t* cr, const Person& p, const Shape& s);
 void HairFront(cairo_t* cr, const Person& p, const Shape& s);
 // Headgear, glasses, patches and jewellery over the finished face (face_extras.cpp).
 void Extras(cairo_t* cr, const Person& p, const Shape& s);
+// A halo and flames in the trim colour behind the whole bust (face_extras.cpp).
+void Aura(cairo_t* cr, const Person& p);
 
 }  // namespace art::portrait

@@ -38,6 +38,11 @@ void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 namespace {
 
 constexpr double kDeg = kPi / 180;
+// A child: the whole figure shrinks towards its feet and the head grows back a little
+// round the neck, so a child stands a head shorter with a larger head.
+constexpr double kChildScale = 0.76;
+constexpr double kChildHead = 1.18;
+constexpr double kNeckY = kHeadY + kHeadR;
 
 double ShoulderHalf(const FigureLook& f) {
     switch (f.build) {
@@ -45,6 +50,8 @@ double ShoulderHalf(const FigureLook& f) {
             return 4.4;
         case Build::Big:
             return 6.2;
+        case Build::Small:
+            return 4.6;
         default:
             return 5.1;
     }
@@ -95,6 +102,7 @@ void Arm(cairo_t* cr, const FigureLook& f, const View& v, bool right, double hal
 
 void Legs(cairo_t* cr, const FigureLook& f, const View& v) {
     if (f.armor == Armor::Robe) return;  // hidden by the robe, only the boot tips show
+    if (f.spectral) return;              // a spectre has none
     const double spread = 1.2 + 1.3 * std::abs(v.Cos());
     const double step = v.Sin() * 0.8;
     // The far leg first.
@@ -114,7 +122,9 @@ void Torso(cairo_t* cr, const FigureLook& f, const View& v, double half) {
     const double sh = half * k, wa = half * 0.86 * k;
     const double top = 15.2, waist = 23.4;
     // Robe skirt first, reaching the ankles.
-    if (f.armor == Armor::Robe) {
+    if (f.spectral) {
+        SpectralSkirt(cr, f, v, wa);
+    } else if (f.armor == Armor::Robe) {
         cairo_move_to(cr, kCx - wa, waist - 1);
         cairo_line_to(cr, kCx - wa * 1.35, 28.8);
         cairo_curve_to(cr, kCx - 2, 29.6, kCx + 2, 29.6, kCx + wa * 1.35, 28.8);
@@ -264,9 +274,10 @@ void HairBehind(cairo_t* cr, const FigureLook& f, const View& v) {
 
 void Face(cairo_t* cr, const FigureLook& f, const View& v) {
     // Eyes on the front of the sphere, foreshortened as they turn away.
+    if (f.spectral) GlowingEyes(cr, f, v);
     for (double theta : {-0.52, 0.52}) {
         const double d = v.Depth(theta);
-        if (d < 0.2) continue;
+        if (d < 0.2 || f.spectral) continue;
         const double ex = kCx + v.X(theta, kHeadR * 0.92), ey = kHeadY + 1.2;
         Ellipse(cr, ex, ey, 0.75 * (0.45 + 0.55 * d) + 0.2, 1.25);
         SetColor(cr, Shade(f.eyes, -0.55));
@@ -481,27 +492,42 @@ void Headgear(cairo_t* cr, const FigureLook& f, const View& v) {
 void Humanoid(cairo_t* cr, const FigureLook& f, const View& v) {
     const double half = ShoulderHalf(f);
     const bool back_view = v.Cos() < 0;
+    // A child's head is drawn larger round the neck.
+    const bool child = f.build == Build::Small;
+    auto head_space = [&](auto draw) {
+        if (!child) return draw();
+        cairo_save(cr);
+        cairo_translate(cr, kCx, kNeckY);
+        cairo_scale(cr, kChildHead, kChildHead);
+        cairo_translate(cr, -kCx, -kNeckY);
+        draw();
+        cairo_restore(cr);
+    };
+    if (f.aura) Aura(cr, f);
     if (f.ornate) Glow(cr, kCx, 17, 15, Hex(0xFFE8A0), 0.28);
     // Behind the body.
     if (v.Depth(kPi / 2) < -0.05) Arm(cr, f, v, false, half);
     if (v.Depth(-kPi / 2) < -0.05) Arm(cr, f, v, true, half);
     if (!back_view) {
         if (f.cape) Cape(cr, f, v, half);
-        HairBehind(cr, f, v);
+        head_space([&] { HairBehind(cr, f, v); });
     }
     Legs(cr, f, v);
     Torso(cr, f, v, half);
     if (back_view) {
         if (f.cape) Cape(cr, f, v, half);
-        HairBehind(cr, f, v);
+        head_space([&] { HairBehind(cr, f, v); });
     }
-    // Head.
-    cairo_arc(cr, kCx, kHeadY, kHeadR, 0, 2 * kPi);
-    Ink(cr, f.skin, 1.5);
-    if (f.headgear != Headgear::Hood) Face(cr, f, v);
-    if (f.headgear != Headgear::Helmet && f.headgear != Headgear::Hood) HairCap(cr, f, v);
-    if (f.headgear == Headgear::Hood && v.Depth(0) > 0.05) Face(cr, f, v);
-    Headgear(cr, f, v);
+    head_space([&] {
+        cairo_arc(cr, kCx, kHeadY, kHeadR, 0, 2 * kPi);
+        Ink(cr, f.skin, 1.5);
+        if (f.headgear != Headgear::Hood) Face(cr, f, v);
+        if (f.headgear != Headgear::Helmet && f.headgear != Headgear::Hood) HairCap(cr, f, v);
+        if (f.headgear == Headgear::Hood && v.Depth(0) > 0.05) Face(cr, f, v);
+        if (f.goggles && f.headgear != Headgear::Hood && f.headgear != Headgear::Helmet)
+            Goggles(cr, v);
+        Headgear(cr, f, v);
+    });
     // The arms in front.
     if (v.Depth(kPi / 2) >= -0.05) Arm(cr, f, v, false, half);
     if (v.Depth(-kPi / 2) >= -0.05) Arm(cr, f, v, true, half);
@@ -605,6 +631,11 @@ void DrawFigure(cairo_t* cr, const FigureLook& look, double heading) {
     using namespace figure;
     const View v{heading * kDeg};
     cairo_save(cr);
+    if (look.creature == Creature::Person && look.build == Build::Small) {
+        cairo_translate(cr, kCx, kGround);
+        cairo_scale(cr, kChildScale, kChildScale);
+        cairo_translate(cr, -kCx, -kGround);
+    }
     Ellipse(cr, kCx, kGround, 8, 2.3);
     SetColor(cr, Hex(0x000000), 0.3);
     cairo_fill(cr);

@@ -8,6 +8,31 @@
 
 namespace art::figure {
 
+namespace {
+
+// A two-handed hammer raised beside the head: a long haft and a heavy head with a band
+// in the trim colour, big enough to read on the field.
+void GreatHammer(cairo_t* cr, const FigureLook& f, double hx, double hy, double out, double lean) {
+    const double a = -kPi / 2 + out * 0.3 + lean * 0.6;
+    const double dx = std::cos(a), dy = std::sin(a);
+    const double ex = hx + dx * 14.5, ey = hy + dy * 14.5;
+    Limb(cr, hx - dx * 4, hy - dy * 4, ex, ey, 1.9, Hex(0x6A4428));
+    cairo_save(cr);
+    cairo_translate(cr, ex, ey);
+    cairo_rotate(cr, a + kPi / 2);
+    RoundRect(cr, -5.2, -3.6, 10.4, 7.2, 1.4);
+    Ink(cr, Hex(0x7A808C), 1.4);
+    cairo_rectangle(cr, -5.2, -3.6, 10.4, 2.0);
+    SetColor(cr, Hex(0xC8D0DA));
+    cairo_fill(cr);
+    cairo_rectangle(cr, -1.1, -3.6, 2.2, 7.2);
+    SetColor(cr, f.trim);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
 void HandItem(cairo_t* cr, const FigureLook& f, int kind, double hx, double hy, double out,
               const View& v, bool off_hand) {
     const double lean = v.Sin() * 0.35;
@@ -25,12 +50,13 @@ void HandItem(cairo_t* cr, const FigureLook& f, int kind, double hx, double hy, 
         }
     }
     switch (kind) {
-        case 0: {  // sword held up and outwards
-            const double a = -kPi / 2 + out * 0.45 + lean;
-            const double dx = std::cos(a), dy = std::sin(a), len = 14;
+        case 0: {  // sword held up and outwards; a great sword is longer and broader
+            const double a = -kPi / 2 + out * (f.huge ? 0.38 : 0.45) + lean;
+            const double dx = std::cos(a), dy = std::sin(a), len = f.huge ? 19 : 14;
+            const Rgb blade = f.huge ? Hex(0xC8CEDC) : Hex(0xE4EAF2);
             DrawSword(cr, hx - dx * len * 0.12, hy - dy * len * 0.12, hx + dx * len * 0.88,
-                      hy + dy * len * 0.88, 2.2, Hex(0xE4EAF2), f.ornate ? Hex(0xF4D050) : f.trim,
-                      0.6);
+                      hy + dy * len * 0.88, f.huge ? 3.2 : 2.2, blade,
+                      f.ornate ? Hex(0xF4D050) : f.trim, 0.6);
             break;
         }
         case 1: {  // spear standing taller than its bearer
@@ -50,6 +76,10 @@ void HandItem(cairo_t* cr, const FigureLook& f, int kind, double hx, double hy, 
             break;
         }
         case 2: {  // hammer held out to the side
+            if (f.huge) {
+                GreatHammer(cr, f, hx, hy, out, lean);
+                break;
+            }
             const double a = -kPi / 2 + out * 0.75 + lean;
             const double dx = std::cos(a), dy = std::sin(a);
             const double ex = hx + dx * 9, ey = hy + dy * 9;

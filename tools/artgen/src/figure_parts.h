@@ -39,4 +39,14 @@ void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 void HandItem(cairo_t* cr, const FigureLook& f, int kind, double hx, double hy, double out,
               const View& v, bool off_hand);
 
+// The halo and wisps of an aura in the trim colour, behind the whole figure.
+void Aura(cairo_t* cr, const FigureLook& f);
+// A spectre's lower body: the outfit from the waist frays into points that fade out.
+// `wa` is the half width of the waist.
+void SpectralSkirt(cairo_t* cr, const FigureLook& f, const View& v, double wa);
+// Eyes that shine in the eye colour instead of the painted ones.
+void GlowingEyes(cairo_t* cr, const FigureLook& f, const View& v);
+// Goggles pushed up on the forehead: a strap round the head and two lenses in front.
+void Goggles(cairo_t* cr, const View& v);
+
 }  // namespace art::figure
