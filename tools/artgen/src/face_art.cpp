@@ -8,32 +8,12 @@
 #include <string>
 
 #include "canvas.h"
+#include "face_parts.h"
 #include "glyphs.h"
 #include "noise.h"
 #include "studio.h"
 
-namespace art {
-
-namespace {
-
-constexpr double kCx = 96;
-constexpr Rgb kLine = Hex(0x2A1A1C);  // portrait outline colour
-
-enum class Mood { Neutral = 0, Smile = 1, Angry = 2 };
-
-// Measurements of one face.
-struct Shape {
-    double top;     // top of the skull
-    double eye_y;   // eye line
-    double eye_dx;  // half the distance between the eyes
-    double eye_w;   // eye half width
-    double eye_h;   // eye height
-    double cheek;   // half width at the cheeks
-    double jaw;     // half width at the jaw corners
-    double chin;    // chin y
-    double mouth_y;
-    bool big_eyes;  // larger irises and lashes
-};
+namespace art::portrait {
 
 Shape ShapeOf(const Person& p) {
     Shape s{};
@@ -83,7 +63,7 @@ Shape ShapeOf(const Person& p) {
     return s;
 }
 
-void Outline(cairo_t* cr, Rgb fill, double width = 2.6) {
+void Outline(cairo_t* cr, Rgb fill, double width) {
     SetColor(cr, kLine);
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -93,7 +73,7 @@ void Outline(cairo_t* cr, Rgb fill, double width = 2.6) {
     cairo_fill(cr);
 }
 
-void Line(cairo_t* cr, Rgb c, double width, double alpha = 1.0) {
+void Line(cairo_t* cr, Rgb c, double width, double alpha) {
     SetColor(cr, c, alpha);
     cairo_set_line_width(cr, width);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -110,11 +90,16 @@ void FacePath(cairo_t* cr, const Shape& s) {
     SmoothClosed(cr, pts, 12);
 }
 
+namespace {
+
 // ---- Body -------------------------------------------------------------------------------
 
 void Body(cairo_t* cr, const Person& p, const Shape& s) {
     const Rgb outfit = p.outfit, trim = p.trim;
-    const double wide = p.build == Build::Big ? 12 : p.build == Build::Slim ? -8 : 0;
+    const double wide = p.build == Build::Big     ? 12
+                        : p.build == Build::Slim  ? -8
+                        : p.build == Build::Small ? -16
+                                                  : 0;
     const double shoulder_y = 164 - (p.age == Age::Child ? -6 : 0);
     // Neck.
     cairo_move_to(cr, kCx - 15, s.chin - 20);
@@ -225,257 +210,13 @@ void Body(cairo_t* cr, const Person& p, const Shape& s) {
     }
 }
 
-// ---- Hair -----------------------------------------------------------------------------
-
-// The part of the hair behind the head and shoulders.
-void HairBack(cairo_t* cr, const Person& p, const Shape& s) {
-    const Rgb h = p.hair_color;
-    switch (p.hair) {
-        case HairStyle::Long:
-        case HairStyle::Wild: {
-            const double w = p.hair == HairStyle::Wild ? 70 : 60;
-            cairo_move_to(cr, kCx, s.top - 8);
-            cairo_curve_to(cr, kCx - w, s.top - 6, kCx - w - 6, 110, kCx - w + 2, 196);
-            cairo_line_to(cr, kCx + w - 2, 196);
-            cairo_curve_to(cr, kCx + w + 6, 110, kCx + w, s.top - 6, kCx, s.top - 8);
-            cairo_close_path(cr);
-            Outline(cr, Shade(h, -0.15));
-            break;
-        }
-        case HairStyle::Ponytail: {
-            cairo_move_to(cr, kCx + 30, s.top + 6);
-            cairo_curve_to(cr, kCx + 70, s.top - 2, kCx + 86, 80, kCx + 78, 150);
-            cairo_curve_to(cr, kCx + 74, 170, kCx + 82, 180, kCx + 90, 186);
-            cairo_curve_to(cr, kCx + 66, 182, kCx + 56, 150, kCx + 60, 110);
-            cairo_curve_to(cr, kCx + 62, 80, kCx + 50, 56, kCx + 30, s.top + 20);
-            cairo_close_path(cr);
-            Outline(cr, Shade(h, -0.1));
-            break;
-        }
-        case HairStyle::Twintail:
-            for (int side : {-1, 1}) {
-                cairo_move_to(cr, kCx + side * 40, s.top + 14);
-                cairo_curve_to(cr, kCx + side * 80, s.top + 10, kCx + side * 88, 100,
-                               kCx + side * 82, 150);
-                cairo_curve_to(cr, kCx + side * 80, 170, kCx + side * 86, 182, kCx + side * 92,
-                               190);
-                cairo_curve_to(cr, kCx + side * 62, 178, kCx + side * 60, 140, kCx + side * 62,
-                               110);
-                cairo_curve_to(cr, kCx + side * 64, 80, kCx + side * 56, 50, kCx + side * 40,
-                               s.top + 30);
-                cairo_close_path(cr);
-                Outline(cr, Shade(h, -0.1));
-            }
-            break;
-        case HairStyle::Bob:
-        case HairStyle::Braid:
-        case HairStyle::Bun:
-        case HairStyle::Short:
-        case HairStyle::Swept:
-        case HairStyle::Spiky: {
-            // Volume behind the ears down to the nape.
-            const double w = s.cheek + (p.hair == HairStyle::Bob ? 12 : 7);
-            const double bottom = p.hair == HairStyle::Bob ? s.chin - 6 : s.eye_y + 26;
-            cairo_move_to(cr, kCx, s.top - 6);
-            cairo_curve_to(cr, kCx - w - 4, s.top - 4, kCx - w, bottom - 20, kCx - w + 6, bottom);
-            cairo_line_to(cr, kCx + w - 6, bottom);
-            cairo_curve_to(cr, kCx + w, bottom - 20, kCx + w + 4, s.top - 4, kCx, s.top - 6);
-            cairo_close_path(cr);
-            Outline(cr, Shade(h, -0.15));
-            if (p.hair == HairStyle::Bun) {
-                cairo_arc(cr, kCx, s.top - 6, 22, 0, 2 * kPi);
-                Outline(cr, h);
-                cairo_arc(cr, kCx - 6, s.top - 12, 8, kPi, 1.6 * kPi);
-                Line(cr, Shade(h, 0.45), 3);
-            }
-            break;
-        }
-        case HairStyle::Bald:
-            break;
-    }
-}
-
-// The hair over the forehead and at the sides of the face.
-void HairFront(cairo_t* cr, const Person& p, const Shape& s) {
-    const Rgb h = p.hair_color;
-    const double t = s.top;
-    if (p.hair == HairStyle::Bald) {
-        // A fringe around the back of the head above the ears.
-        for (int side : {-1, 1}) {
-            cairo_move_to(cr, kCx + side * (s.cheek - 2), s.eye_y - 22);
-            cairo_curve_to(cr, kCx + side * (s.cheek + 8), s.eye_y - 18, kCx + side * (s.cheek + 8),
-                           s.eye_y + 6, kCx + side * (s.cheek + 1), s.eye_y + 12);
-            cairo_curve_to(cr, kCx + side * (s.cheek + 2), s.eye_y, kCx + side * (s.cheek),
-                           s.eye_y - 12, kCx + side * (s.cheek - 2), s.eye_y - 22);
-            cairo_close_path(cr);
-            Outline(cr, h, 2.2);
-        }
-        Ellipse(cr, kCx - 14, t + 16, 16, 7);
-        SetColor(cr, Hex(0xFFFFFF), 0.3);
-        cairo_fill(cr);
-        return;
-    }
-    // Locks over the forehead: (x of the tip, y of the tip) from left to right; between
-    // two tips the fringe rises to a notch.
-    struct Tip {
-        double x, y;
-    };
-    std::array<Tip, 7> tips{};
-    size_t n = 0;
-    const double fy = s.eye_y - 14;  // how far the fringe comes down
-    switch (p.hair) {
-        case HairStyle::Swept:  // swept across to the viewer's left
-            tips = {{{-46, fy + 6},
-                     {-30, fy + 2},
-                     {-12, fy - 6},
-                     {8, fy - 14},
-                     {28, fy - 10},
-                     {44, fy - 2}}};
-            n = 6;
-            break;
-        case HairStyle::Bob:  // a straight-cut fringe
-            tips = {{{-40, fy}, {-24, fy + 2}, {-8, fy + 3}, {8, fy + 3}, {24, fy + 2}, {40, fy}}};
-            n = 6;
-            break;
-        case HairStyle::Spiky:
-        case HairStyle::Wild:
-            tips = {
-                {{-44, fy - 2}, {-24, fy + 6}, {-4, fy}, {16, fy + 7}, {34, fy - 2}, {46, fy - 8}}};
-            n = 6;
-            break;
-        default:
-            tips = {
-                {{-44, fy}, {-26, fy + 5}, {-8, fy - 2}, {10, fy + 6}, {28, fy + 1}, {44, fy - 4}}};
-            n = 6;
-            break;
-    }
-    if (p.hair == HairStyle::Spiky || p.hair == HairStyle::Wild) {
-        // Spikes standing out of the crown, behind the cap that hides their roots.
-        // Swept up and to the right, unevenly, so they read as hair and not a crown.
-        const std::array<std::array<double, 4>, 7> spikes{{{-52, t + 18, -2.5, 18},
-                                                           {-36, t, -2.0, 22},
-                                                           {-16, t - 10, -1.45, 30},
-                                                           {6, t - 12, -1.05, 36},
-                                                           {28, t - 6, -0.75, 30},
-                                                           {46, t + 6, -0.45, 26},
-                                                           {56, t + 24, -0.1, 18}}};
-        for (const auto& sp : spikes) {
-            const double a = sp[2], len = sp[3];
-            const double bx = kCx + sp[0], by = sp[1] + 12;
-            const double tx = bx + std::cos(a) * len, ty = by + std::sin(a) * len;
-            cairo_move_to(cr, bx - std::sin(a) * 11, by + std::cos(a) * 11);
-            cairo_curve_to(cr, bx + std::cos(a) * len * 0.5 - std::sin(a) * 6,
-                           by + std::sin(a) * len * 0.5 + std::cos(a) * 6, tx - std::sin(a) * 2,
-                           ty + std::cos(a) * 2, tx + std::cos(a + 0.6) * 3,
-                           ty + std::sin(a + 0.6) * 3);
-            cairo_curve_to(cr, tx, ty, bx + std::cos(a) * len * 0.4 + std::sin(a) * 5,
-                           by + std::sin(a) * len * 0.4 - std::cos(a) * 5, bx + std::sin(a) * 11,
-                           by - std::cos(a) * 11);
-            cairo_close_path(cr);
-            Outline(cr, h, 2.2);
-        }
-    }
-    const double w = s.cheek + 6;
-    const double notch = p.hair == HairStyle::Bob ? 6 : 16;
-    auto cap = [&] {
-        cairo_new_path(cr);
-        cairo_move_to(cr, kCx - w, s.eye_y - 4);
-        cairo_curve_to(cr, kCx - w - 8, t - 6, kCx - 24, t - 14, kCx, t - 14);
-        cairo_curve_to(cr, kCx + 24, t - 14, kCx + w + 8, t - 6, kCx + w, s.eye_y - 4);
-        // The fringe, right to left: down to each tip, up to the notch before the next.
-        for (size_t i = n; i-- > 0;) {
-            const Tip& tp = tips[i];
-            const double prev_x = i + 1 < n ? tips[i + 1].x : w;
-            const double next_x = i > 0 ? tips[i - 1].x : -w;
-            const double nx = (tp.x + next_x) / 2;
-            cairo_curve_to(cr, kCx + Lerp(prev_x, tp.x, 0.6), tp.y - 8, kCx + tp.x + 1, tp.y - 4,
-                           kCx + tp.x, tp.y);
-            cairo_curve_to(cr, kCx + tp.x - 2, tp.y - 8, kCx + Lerp(tp.x, nx, 0.7), fy - notch + 4,
-                           kCx + nx, fy - notch + (i == 0 ? 12 : 0));
-        }
-        cairo_close_path(cr);
-    };
-    cap();
-    Outline(cr, h);
-    // Strand lines from the crown towards each tip.
-    for (size_t i = 0; i < n; ++i) {
-        cairo_move_to(cr, kCx + tips[i].x * 0.35, t + 6);
-        cairo_curve_to(cr, kCx + tips[i].x * 0.7, t + 20, kCx + tips[i].x * 0.95, tips[i].y - 20,
-                       kCx + tips[i].x, tips[i].y - 4);
-        Line(cr, Shade(h, -0.35), 1.6, 0.7);
-    }
-    // Side locks in front of the ears.
-    const double side_len = p.hair == HairStyle::Short || p.hair == HairStyle::Spiky  ? 16
-                            : p.hair == HairStyle::Long || p.hair == HairStyle::Braid ? 52
-                                                                                      : 34;
-    for (int side : {-1, 1}) {
-        const double x = kCx + side * (s.cheek + 2);
-        cairo_move_to(cr, x - side * 10, s.eye_y - 34);
-        cairo_curve_to(cr, x + side * 4, s.eye_y - 20, x + side * 4, s.eye_y + side_len * 0.5,
-                       x - side * 2, s.eye_y + side_len);
-        cairo_curve_to(cr, x - side * 8, s.eye_y + side_len * 0.5, x - side * 10, s.eye_y - 10,
-                       x - side * 14, s.eye_y - 30);
-        cairo_close_path(cr);
-        Outline(cr, h, 2.2);
-    }
-    if (p.hair == HairStyle::Braid) {
-        for (int i = 0; i < 6; ++i) {
-            Ellipse(cr, kCx - s.cheek + 2 + i * 1.5, s.eye_y + 40 + i * 12, 9 - i * 0.6, 8);
-            Outline(cr, h, 2);
-        }
-        cairo_arc(cr, kCx - s.cheek + 12, s.eye_y + 112, 5, 0, 2 * kPi);
-        Outline(cr, p.trim, 2);
-    }
-    if (p.hair == HairStyle::Ponytail || p.hair == HairStyle::Twintail) {
-        // Ties where the tails start.
-        for (int side : {-1, 1}) {
-            if (p.hair == HairStyle::Ponytail && side < 0) continue;
-            cairo_arc(cr, kCx + side * 40, t + 16, 6, 0, 2 * kPi);
-            Outline(cr, p.trim, 2);
-        }
-    }
-    // A ring of sheen on the crown.
-    cairo_arc(cr, kCx, t + 32, 40, kPi * 1.18, kPi * 1.5);
-    Line(cr, Shade(h, 0.5), 5, 0.75);
-    cairo_arc(cr, kCx, t + 32, 40, kPi * 1.58, kPi * 1.72);
-    Line(cr, Shade(h, 0.5), 5, 0.75);
-}
-
 // ---- Features -----------------------------------------------------------------------------
 
-void Eye(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, double side) {
-    const double y = s.eye_y;
-    const double w = s.eye_w, h = s.eye_h;
-    const bool arch = mood == Mood::Smile && (p.age == Age::Child || p.age == Age::Young);
-    if (arch) {  // happy closed eyes
-        cairo_move_to(cr, x - w, y + 3);
-        cairo_curve_to(cr, x - w * 0.5, y - h * 0.6, x + w * 0.5, y - h * 0.6, x + w, y + 3);
-        Line(cr, kLine, 3.6);
-        return;
-    }
-    // Lids: the upper lid drops and tilts inwards when angry; the lower lid rises in a
-    // smile.
-    const double inner = x - side * w, outer = x + side * w;
-    const double upper_in = mood == Mood::Angry ? y - h * 0.15 : y - h * 0.35;
-    const double upper_out = mood == Mood::Angry ? y - h * 0.45 : y - h * 0.3;
-    const double lift = mood == Mood::Smile ? h * 0.3 : 0;
-    const double top = mood == Mood::Angry ? y - h * 0.55 : y - h * 0.78;
-    const double bottom = y + h * 0.5 - lift;
-    auto white = [&] {
-        cairo_new_path(cr);
-        cairo_move_to(cr, inner, upper_in + h * 0.3);
-        cairo_curve_to(cr, inner, top, outer, top, outer, upper_out + h * 0.25);
-        cairo_curve_to(cr, outer, bottom, inner, bottom, inner, upper_in + h * 0.3);
-        cairo_close_path(cr);
-    };
-    white();
-    SetColor(cr, Hex(0xFFFFFF));
-    cairo_fill(cr);
-    cairo_save(cr);
-    white();
-    cairo_clip(cr);
-    const double ir = p.female || p.age == Age::Child ? w * 0.6 : w * 0.5;
-    const double iy = y + h * 0.05;
+// The iris with its pupil and highlights, and the shadow of the upper lid, inside the
+// eye's white (the caller clips to it).
+void Iris(cairo_t* cr, const Person& p, const Shape& s, double x, double iy, double ir,
+          double inner, double outer, double top) {
+    const double h = s.eye_h;
     Ellipse(cr, x, iy, ir, h * 0.62);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, iy - h * 0.6, 0, iy + h * 0.6);
     const Rgb dark = Shade(p.eye_color, -0.65), light = Shade(p.eye_color, 0.3);
@@ -505,7 +246,57 @@ void Eye(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, doub
     cairo_close_path(cr);
     SetColor(cr, Shade(p.skin, -0.5), 0.35);
     cairo_fill(cr);
-    cairo_restore(cr);
+}
+
+void Eye(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, double side) {
+    const double y = s.eye_y;
+    const double w = s.eye_w, h = s.eye_h;
+    const bool arch = mood == Mood::Smile && (p.age == Age::Child || p.age == Age::Young);
+    if (arch) {  // happy closed eyes
+        cairo_move_to(cr, x - w, y + 3);
+        cairo_curve_to(cr, x - w * 0.5, y - h * 0.6, x + w * 0.5, y - h * 0.6, x + w, y + 3);
+        Line(cr, kLine, 3.6);
+        return;
+    }
+    // Lids: the upper lid drops and tilts inwards when angry; the lower lid rises in a
+    // smile.
+    const double inner = x - side * w, outer = x + side * w;
+    const double upper_in = mood == Mood::Angry ? y - h * 0.15 : y - h * 0.35;
+    const double upper_out = mood == Mood::Angry ? y - h * 0.45 : y - h * 0.3;
+    const double lift = mood == Mood::Smile ? h * 0.3 : 0;
+    const double top = mood == Mood::Angry ? y - h * 0.55 : y - h * 0.78;
+    const double bottom = y + h * 0.5 - lift;
+    auto white = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, inner, upper_in + h * 0.3);
+        cairo_curve_to(cr, inner, top, outer, top, outer, upper_out + h * 0.25);
+        cairo_curve_to(cr, outer, bottom, inner, bottom, inner, upper_in + h * 0.3);
+        cairo_close_path(cr);
+    };
+    const double ir = p.female || p.age == Age::Child ? w * 0.6 : w * 0.5;
+    const double iy = y + h * 0.05;
+    if (p.Has("spectral")) {
+        // A dark socket with a cold light in it: no white, no pupil, no highlights.
+        white();
+        SetColor(cr, Shade(p.skin, -0.82));
+        cairo_fill(cr);
+        cairo_save(cr);
+        white();
+        cairo_clip(cr);
+        Ellipse(cr, x, iy, ir * 1.25, h * 0.7);
+        RadialGradient(cr, x, iy, 0, ir * 1.25, Shade(p.eye_color, 0.8), p.eye_color, 1.0, 0.0);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    } else {
+        white();
+        SetColor(cr, Hex(0xFFFFFF));
+        cairo_fill(cr);
+        cairo_save(cr);
+        white();
+        cairo_clip(cr);
+        Iris(cr, p, s, x, iy, ir, inner, outer, top);
+        cairo_restore(cr);
+    }
     // Upper lash line, thicker with a flick for big eyes.
     cairo_move_to(cr, inner, upper_in + h * 0.3);
     cairo_curve_to(cr, inner, top, outer, top, outer, upper_out + h * 0.25);
@@ -526,6 +317,7 @@ void Eye(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, doub
                        bottom + 3);
         Line(cr, Shade(p.skin, -0.35), 1.4);
     }
+    if (p.Has("spectral")) Glow(cr, x, iy, w * 1.5, p.eye_color, 0.4);
 }
 
 void Brow(cairo_t* cr, const Person& p, const Shape& s, double x, Mood mood, double side) {
@@ -627,7 +419,7 @@ void Features(cairo_t* cr, const Person& p, const Shape& s, Mood mood) {
     cairo_fill(cr);
     cairo_restore(cr);
     // Cheeks.
-    if (mood == Mood::Smile || p.female || p.age == Age::Child) {
+    if ((mood == Mood::Smile || p.female || p.age == Age::Child) && !p.Has("spectral")) {
         const double a = mood == Mood::Smile ? 0.35 : 0.18;
         for (int side : {-1, 1}) {
             Ellipse(cr, kCx + side * 26, s.eye_y + 20, 10, 5);
@@ -703,190 +495,13 @@ void Features(cairo_t* cr, const Person& p, const Shape& s, Mood mood) {
     }
 }
 
-// ---- Headgear and extras -------------------------------------------------------------------
-
-void Extras(cairo_t* cr, const Person& p, const Shape& s) {
-    const double t = s.top;
-    if (p.Has("helmet")) {
-        // A plume rising from the crown, drawn first so the dome hides its root.
-        cairo_move_to(cr, kCx - 10, t - 6);
-        cairo_curve_to(cr, kCx - 14, t - 40, kCx + 30, t - 48, kCx + 64, t - 26);
-        cairo_curve_to(cr, kCx + 40, t - 30, kCx + 24, t - 24, kCx + 12, t - 4);
-        cairo_close_path(cr);
-        Outline(cr, p.trim, 2.2);
-        cairo_move_to(cr, kCx - s.cheek - 8, s.eye_y + 20);
-        cairo_line_to(cr, kCx - s.cheek - 10, s.eye_y - 30);
-        cairo_curve_to(cr, kCx - s.cheek - 10, t - 18, kCx + s.cheek + 10, t - 18,
-                       kCx + s.cheek + 10, s.eye_y - 30);
-        cairo_line_to(cr, kCx + s.cheek + 8, s.eye_y + 20);
-        cairo_line_to(cr, kCx + s.cheek - 4, s.eye_y + 20);
-        cairo_line_to(cr, kCx + s.cheek - 6, s.eye_y - 22);
-        cairo_curve_to(cr, kCx + 20, s.eye_y - 30, kCx - 20, s.eye_y - 30, kCx - s.cheek + 6,
-                       s.eye_y - 22);
-        cairo_line_to(cr, kCx - s.cheek + 4, s.eye_y + 20);
-        cairo_close_path(cr);
-        SetColor(cr, kLine);
-        cairo_set_line_width(cr, 2.6);
-        cairo_stroke_preserve(cr);
-        VerticalGradient(cr, t - 18, s.eye_y + 20, Hex(0xEEF2F6), Hex(0x7A8494));
-        cairo_fill(cr);
-        cairo_move_to(cr, kCx - s.cheek, s.eye_y - 30);
-        cairo_curve_to(cr, kCx - 20, s.eye_y - 40, kCx + 20, s.eye_y - 40, kCx + s.cheek,
-                       s.eye_y - 30);
-        Line(cr, p.trim, 4);
-    }
-    if (p.Has("hood")) {
-        const Rgb cloth = Shade(p.outfit, 0.05);
-        cairo_move_to(cr, kCx - 70, 196);
-        cairo_curve_to(cr, kCx - 80, 120, kCx - 74, t - 20, kCx, t - 24);
-        cairo_curve_to(cr, kCx + 74, t - 20, kCx + 80, 120, kCx + 70, 196);
-        cairo_line_to(cr, kCx + 40, 196);
-        cairo_curve_to(cr, kCx + s.cheek + 12, 150, kCx + s.cheek + 10, s.eye_y - 30, kCx + 20,
-                       t - 2);
-        cairo_curve_to(cr, kCx + 8, t - 6, kCx - 8, t - 6, kCx - 20, t - 2);
-        cairo_curve_to(cr, kCx - s.cheek - 10, s.eye_y - 30, kCx - s.cheek - 12, 150, kCx - 40,
-                       196);
-        cairo_close_path(cr);
-        SetColor(cr, kLine);
-        cairo_set_line_width(cr, 2.6);
-        cairo_stroke_preserve(cr);
-        VerticalGradient(cr, t - 24, 196, Shade(cloth, 0.1), Shade(cloth, -0.35));
-        cairo_fill(cr);
-        cairo_move_to(cr, kCx - s.cheek - 6, 160);
-        cairo_curve_to(cr, kCx - s.cheek - 8, s.eye_y - 30, kCx - 20, t - 2, kCx, t - 4);
-        cairo_curve_to(cr, kCx + 20, t - 2, kCx + s.cheek + 8, s.eye_y - 30, kCx + s.cheek + 6,
-                       160);
-        Line(cr, p.trim, 3);
-    }
-    if (p.Has("hat")) {
-        const Rgb hat = Shade(p.outfit, -0.05);
-        cairo_move_to(cr, kCx - 44, t + 18);
-        cairo_curve_to(cr, kCx - 36, t - 20, kCx - 30, t - 40, kCx + 10, t - 52);
-        cairo_curve_to(cr, kCx + 30, t - 58, kCx + 60, t - 50, kCx + 80, t - 34);
-        cairo_curve_to(cr, kCx + 50, t - 40, kCx + 32, t - 32, kCx + 30, t - 12);
-        cairo_curve_to(cr, kCx + 34, t, kCx + 40, t + 10, kCx + 44, t + 18);
-        cairo_close_path(cr);
-        Outline(cr, hat);
-        Ellipse(cr, kCx, t + 20, 84, 14);
-        Outline(cr, Shade(hat, 0.1));
-        cairo_move_to(cr, kCx - 42, t + 10);
-        cairo_curve_to(cr, kCx - 10, t + 16, kCx + 20, t + 16, kCx + 43, t + 10);
-        Line(cr, p.trim, 7);
-    }
-    if (p.Has("crown")) {
-        const double base = t + 10;
-        cairo_move_to(cr, kCx - 36, base);
-        const std::array<double, 9> tips{-36, -27, -18, -9, 0, 9, 18, 27, 36};
-        for (size_t i = 0; i < tips.size(); ++i)
-            cairo_line_to(cr, kCx + tips[i], base - (i % 2 == 0 ? 30 : 14));
-        cairo_line_to(cr, kCx + 36, base);
-        cairo_close_path(cr);
-        SetColor(cr, kLine);
-        cairo_set_line_width(cr, 2.4);
-        cairo_stroke_preserve(cr);
-        VerticalGradient(cr, base - 30, base, Hex(0xFFF0A0), Hex(0xC89020));
-        cairo_fill(cr);
-        for (double x : {-18.0, 0.0, 18.0}) {
-            cairo_arc(cr, kCx + x, base - 8, 4, 0, 2 * kPi);
-            Outline(cr, x == 0 ? Hex(0xE03050) : Hex(0x3A8AE0), 1.4);
-        }
-    }
-    if (p.Has("circlet") || p.Has("tiara")) {
-        const double y = s.eye_y - 40;
-        cairo_move_to(cr, kCx - s.cheek - 2, y + 6);
-        cairo_curve_to(cr, kCx - 20, y - 6, kCx + 20, y - 6, kCx + s.cheek + 2, y + 6);
-        Line(cr, kLine, 6);
-        cairo_move_to(cr, kCx - s.cheek - 2, y + 6);
-        cairo_curve_to(cr, kCx - 20, y - 6, kCx + 20, y - 6, kCx + s.cheek + 2, y + 6);
-        Line(cr, Hex(0xF0C848), 3.4);
-        if (p.Has("tiara")) {
-            cairo_move_to(cr, kCx - 12, y - 2);
-            cairo_line_to(cr, kCx, y - 18);
-            cairo_line_to(cr, kCx + 12, y - 2);
-            cairo_close_path(cr);
-            Outline(cr, Hex(0xF0C848), 2);
-        }
-        cairo_move_to(cr, kCx, y - 8);
-        cairo_line_to(cr, kCx + 5, y - 2);
-        cairo_line_to(cr, kCx, y + 4);
-        cairo_line_to(cr, kCx - 5, y - 2);
-        cairo_close_path(cr);
-        Outline(cr, Hex(0x4AD0F0), 1.6);
-    }
-    if (p.Has("bandana")) {
-        const double y = s.eye_y - 42;
-        cairo_move_to(cr, kCx - s.cheek - 6, y + 10);
-        cairo_curve_to(cr, kCx - 20, y - 6, kCx + 20, y - 6, kCx + s.cheek + 6, y + 10);
-        cairo_line_to(cr, kCx + s.cheek + 6, y + 22);
-        cairo_curve_to(cr, kCx + 20, y + 6, kCx - 20, y + 6, kCx - s.cheek - 6, y + 22);
-        cairo_close_path(cr);
-        Outline(cr, p.trim, 2.4);
-        for (int k = 0; k < 2; ++k) {
-            cairo_move_to(cr, kCx + s.cheek + 4, y + 14);
-            cairo_curve_to(cr, kCx + s.cheek + 20, y + 14 + k * 10, kCx + s.cheek + 26,
-                           y + 30 + k * 12, kCx + s.cheek + 30, y + 40 + k * 14);
-            cairo_line_to(cr, kCx + s.cheek + 22, y + 40 + k * 14);
-            cairo_curve_to(cr, kCx + s.cheek + 18, y + 30, kCx + s.cheek + 12, y + 22,
-                           kCx + s.cheek + 4, y + 20);
-            cairo_close_path(cr);
-            Outline(cr, Shade(p.trim, -0.1), 2);
-        }
-    }
-    if (p.Has("horns")) {
-        for (int side : {-1, 1}) {
-            const double bx = kCx + side * 34;
-            cairo_move_to(cr, bx - side * 8, t + 14);
-            cairo_curve_to(cr, bx + side * 10, t - 6, bx + side * 34, t - 10, bx + side * 46,
-                           t - 34);
-            cairo_curve_to(cr, bx + side * 40, t - 2, bx + side * 22, t + 14, bx + side * 10,
-                           t + 24);
-            cairo_close_path(cr);
-            SetColor(cr, kLine);
-            cairo_set_line_width(cr, 2.4);
-            cairo_stroke_preserve(cr);
-            VerticalGradient(cr, t - 34, t + 24, Hex(0xF0E8D0), Hex(0x8A7A60));
-            cairo_fill(cr);
-        }
-    }
-    if (p.Has("glasses")) {
-        for (int side : {-1, 1}) {
-            RoundRect(cr, kCx + side * s.eye_dx - 16, s.eye_y - 13, 32, 24, 8);
-            SetColor(cr, Hex(0xD8F0FF), 0.18);
-            cairo_fill_preserve(cr);
-            Line(cr, Hex(0x5A3A2A), 2.6);
-        }
-        cairo_move_to(cr, kCx - s.eye_dx + 16, s.eye_y - 4);
-        cairo_curve_to(cr, kCx - 4, s.eye_y - 9, kCx + 4, s.eye_y - 9, kCx + s.eye_dx - 16,
-                       s.eye_y - 4);
-        Line(cr, Hex(0x5A3A2A), 2.4);
-    }
-    if (p.Has("eyepatch")) {
-        const double x = kCx - s.eye_dx;
-        cairo_move_to(cr, x - 30, s.eye_y - 34);
-        cairo_line_to(cr, x + 50, s.eye_y - 8);
-        Line(cr, Hex(0x1A1A1A), 3);
-        Ellipse(cr, x, s.eye_y, 15, 12);
-        Outline(cr, Hex(0x2A2622), 2.2);
-    }
-    if (p.Has("earring")) {
-        for (int side : {-1, 1}) {
-            cairo_arc(cr, kCx + side * (s.cheek + 2), s.eye_y + 22, 4, 0, 2 * kPi);
-            SetColor(cr, kLine);
-            cairo_set_line_width(cr, 3.4);
-            cairo_stroke_preserve(cr);
-            SetColor(cr, Hex(0xF0C848));
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-        }
-    }
-}
-
 void DrawFace(const Studio& st, const Person& p, Mood mood) {
     Canvas c(192, 192);
     cairo_t* cr = c.cr();
     const Shape s = ShapeOf(p);
     const bool hooded = p.Has("hood");
     const bool helmeted = p.Has("helmet");
+    if (p.Has("aura")) Aura(cr, p);
     if (!hooded && !helmeted) HairBack(cr, p, s);
     Body(cr, p, s);
     // Ears, head, features, then the hair over them.
@@ -953,11 +568,17 @@ void FaceBack(const Studio& st) {
 
 }  // namespace
 
+}  // namespace art::portrait
+
+namespace art {
+
 void AddFaceTasks(const Studio& studio, TaskList& tasks) {
     tasks.Add("faces", 8, [&studio] {
-        FaceBack(studio);
+        portrait::FaceBack(studio);
+        using portrait::Mood;
         for (const Person& p : studio.sources.people)
-            for (Mood m : {Mood::Neutral, Mood::Smile, Mood::Angry}) DrawFace(studio, p, m);
+            for (Mood m : {Mood::Neutral, Mood::Smile, Mood::Angry})
+                portrait::DrawFace(studio, p, m);
     });
 }
 

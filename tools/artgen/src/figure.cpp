@@ -4,32 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "figure_parts.h"
 #include "glyphs.h"
 #include "noise.h"
 
-namespace art {
+namespace art::figure {
 
-namespace {
-
-constexpr double kCx = 16;
-constexpr double kHeadY = 10.4;
-constexpr double kHeadR = 6.5;
-constexpr double kGround = 29.6;
-constexpr double kDeg = kPi / 180;
-
-// Where a point at body angle `theta` (0 forward, +90 degrees the figure's left) lands
-// for the heading: its screen offset from the axis and how much it faces the viewer.
-struct View {
-    double phi;
-    double Sin() const { return std::sin(phi); }
-    double Cos() const { return std::cos(phi); }
-    double X(double theta, double r) const { return r * std::sin(theta + phi); }
-    double Depth(double theta) const { return std::cos(theta + phi); }
-    // +1 when the figure looks to the right half of the screen.
-    double Side() const { return Sin() >= 0 ? 1 : -1; }
-};
-
-void Ink(cairo_t* cr, Rgb fill, double width = 1.5) {
+void Ink(cairo_t* cr, Rgb fill, double width) {
     SetColor(cr, kInk);
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -54,12 +35,23 @@ void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
     cairo_stroke(cr);
 }
 
+namespace {
+
+constexpr double kDeg = kPi / 180;
+// A child: the whole figure shrinks towards its feet and the head grows back a little
+// round the neck, so a child stands a head shorter with a larger head.
+constexpr double kChildScale = 0.76;
+constexpr double kChildHead = 1.18;
+constexpr double kNeckY = kHeadY + kHeadR;
+
 double ShoulderHalf(const FigureLook& f) {
     switch (f.build) {
         case Build::Slim:
             return 4.4;
         case Build::Big:
             return 6.2;
+        case Build::Small:
+            return 4.6;
         default:
             return 5.1;
     }
@@ -87,110 +79,6 @@ void BackRegion(cairo_t* cr, const View& v, double cx, double cy, double r) {
     cairo_close_path(cr);
 }
 
-// ---- Items in the hands ------------------------------------------------------------------
-
-void HandItem(cairo_t* cr, const FigureLook& f, int kind, double hx, double hy, double out,
-              const View& v, bool off_hand) {
-    const double lean = v.Sin() * 0.35;
-    if (off_hand) {
-        switch (kind) {
-            case 0:
-                DrawShield(cr, hx, hy - 5, 7.5, 9, f.outfit, f.metal, f.trim, 0.7);
-                return;
-            case 4:
-                break;  // a book, as below
-            case 5:
-                break;  // a spirit flame, as below
-            default:
-                return;
-        }
-    }
-    switch (kind) {
-        case 0: {  // sword held up and outwards
-            const double a = -kPi / 2 + out * 0.45 + lean;
-            const double dx = std::cos(a), dy = std::sin(a), len = 14;
-            DrawSword(cr, hx - dx * len * 0.12, hy - dy * len * 0.12, hx + dx * len * 0.88,
-                      hy + dy * len * 0.88, 2.2, Hex(0xE4EAF2), f.ornate ? Hex(0xF4D050) : f.trim,
-                      0.6);
-            break;
-        }
-        case 1: {  // spear standing taller than its bearer
-            const double tx = hx + lean * 6, ty = hy - 21;
-            Limb(cr, hx - lean * 2, hy + 7, tx, ty, 1.4, Hex(0x8A5A30));
-            cairo_move_to(cr, tx, ty - 6);
-            cairo_line_to(cr, tx + 1.8, ty);
-            cairo_line_to(cr, tx, ty + 1.6);
-            cairo_line_to(cr, tx - 1.8, ty);
-            cairo_close_path(cr);
-            Ink(cr, Hex(0xE4EAF2), 1.2);
-            cairo_move_to(cr, tx - 2.2, ty + 1.8);
-            cairo_line_to(cr, tx + 2.2, ty + 1.8);
-            SetColor(cr, f.trim);
-            cairo_set_line_width(cr, 1.2);
-            cairo_stroke(cr);
-            break;
-        }
-        case 2: {  // hammer held out to the side
-            const double a = -kPi / 2 + out * 0.75 + lean;
-            const double dx = std::cos(a), dy = std::sin(a);
-            const double ex = hx + dx * 9, ey = hy + dy * 9;
-            Limb(cr, hx - dx * 2, hy - dy * 2, ex, ey, 1.6, Hex(0x7A5030));
-            cairo_save(cr);
-            cairo_translate(cr, ex, ey);
-            cairo_rotate(cr, a + kPi / 2);
-            RoundRect(cr, -4.2, -2.6, 8.4, 5.2, 1);
-            Ink(cr, Hex(0x9AA0AA), 1.3);
-            cairo_rectangle(cr, -4.2, -2.6, 8.4, 1.4);
-            SetColor(cr, Hex(0xD8DEE6));
-            cairo_fill(cr);
-            cairo_restore(cr);
-            break;
-        }
-        case 3: {  // staff with a glowing gem
-            const double tx = hx + lean * 5, ty = hy - 18;
-            Limb(cr, hx - lean * 2, hy + 8, tx, ty, 1.4, Hex(0x8A6A40));
-            const Rgb gem = f.ornate ? Hex(0xFF7AD0) : Hex(0x6AE0FF);
-            Glow(cr, tx, ty - 1.5, 5.5, gem, 0.6);
-            cairo_arc(cr, tx, ty - 1.5, 2.1, 0, 2 * kPi);
-            Ink(cr, Shade(gem, 0.3), 1.1);
-            break;
-        }
-        case 4: {  // an open book with a spark
-            const double bx = hx + out * 0.8, by = hy - 1.5;
-            cairo_move_to(cr, bx - 3.4, by - 2.2);
-            cairo_line_to(cr, bx, by - 1.4);
-            cairo_line_to(cr, bx + 3.4, by - 2.2);
-            cairo_line_to(cr, bx + 3.4, by + 2.2);
-            cairo_line_to(cr, bx, by + 2.8);
-            cairo_line_to(cr, bx - 3.4, by + 2.2);
-            cairo_close_path(cr);
-            Ink(cr, Hex(0xF4ECD8), 1.3);
-            cairo_move_to(cr, bx, by - 1.4);
-            cairo_line_to(cr, bx, by + 2.8);
-            SetColor(cr, Hex(0x8A2A2A));
-            cairo_set_line_width(cr, 0.9);
-            cairo_stroke(cr);
-            Sparkle(cr, bx + out * 2.5, by - 5, 2.4, Hex(0xB8F0FF), 0.9);
-            break;
-        }
-        case 5: {  // primitive magic: a spirit flame above the palm
-            const double fx = hx + out * 0.5, fy = hy - 5;
-            Glow(cr, fx, fy, 6.5, Hex(0xFF8A30), 0.55);
-            cairo_move_to(cr, fx - 2.4, fy + 2);
-            cairo_curve_to(cr, fx - 2.6, fy - 0.5, fx - 0.8, fy - 2, fx, fy - 4.2);
-            cairo_curve_to(cr, fx + 0.9, fy - 2, fx + 2.6, fy - 0.5, fx + 2.4, fy + 2);
-            cairo_close_path(cr);
-            Ink(cr, Hex(0xFFB040), 1.0);
-            cairo_arc(cr, fx, fy + 0.6, 1.1, 0, 2 * kPi);
-            SetColor(cr, Hex(0xFFF4C0));
-            cairo_fill(cr);
-            break;
-        }
-        default:
-            break;
-    }
-}
-
 // One arm; the weapon hand carries the main item, the other hand the off-hand item.
 void Arm(cairo_t* cr, const FigureLook& f, const View& v, bool right, double half) {
     const double theta = right ? -kPi / 2 : kPi / 2;
@@ -214,6 +102,7 @@ void Arm(cairo_t* cr, const FigureLook& f, const View& v, bool right, double hal
 
 void Legs(cairo_t* cr, const FigureLook& f, const View& v) {
     if (f.armor == Armor::Robe) return;  // hidden by the robe, only the boot tips show
+    if (f.spectral) return;              // a spectre has none
     const double spread = 1.2 + 1.3 * std::abs(v.Cos());
     const double step = v.Sin() * 0.8;
     // The far leg first.
@@ -233,7 +122,9 @@ void Torso(cairo_t* cr, const FigureLook& f, const View& v, double half) {
     const double sh = half * k, wa = half * 0.86 * k;
     const double top = 15.2, waist = 23.4;
     // Robe skirt first, reaching the ankles.
-    if (f.armor == Armor::Robe) {
+    if (f.spectral) {
+        SpectralSkirt(cr, f, v, wa);
+    } else if (f.armor == Armor::Robe) {
         cairo_move_to(cr, kCx - wa, waist - 1);
         cairo_line_to(cr, kCx - wa * 1.35, 28.8);
         cairo_curve_to(cr, kCx - 2, 29.6, kCx + 2, 29.6, kCx + wa * 1.35, 28.8);
@@ -383,9 +274,10 @@ void HairBehind(cairo_t* cr, const FigureLook& f, const View& v) {
 
 void Face(cairo_t* cr, const FigureLook& f, const View& v) {
     // Eyes on the front of the sphere, foreshortened as they turn away.
+    if (f.spectral) GlowingEyes(cr, f, v);
     for (double theta : {-0.52, 0.52}) {
         const double d = v.Depth(theta);
-        if (d < 0.2) continue;
+        if (d < 0.2 || f.spectral) continue;
         const double ex = kCx + v.X(theta, kHeadR * 0.92), ey = kHeadY + 1.2;
         Ellipse(cr, ex, ey, 0.75 * (0.45 + 0.55 * d) + 0.2, 1.25);
         SetColor(cr, Shade(f.eyes, -0.55));
@@ -600,27 +492,42 @@ void Headgear(cairo_t* cr, const FigureLook& f, const View& v) {
 void Humanoid(cairo_t* cr, const FigureLook& f, const View& v) {
     const double half = ShoulderHalf(f);
     const bool back_view = v.Cos() < 0;
+    // A child's head is drawn larger round the neck.
+    const bool child = f.build == Build::Small;
+    auto head_space = [&](auto draw) {
+        if (!child) return draw();
+        cairo_save(cr);
+        cairo_translate(cr, kCx, kNeckY);
+        cairo_scale(cr, kChildHead, kChildHead);
+        cairo_translate(cr, -kCx, -kNeckY);
+        draw();
+        cairo_restore(cr);
+    };
+    if (f.aura) Aura(cr, f);
     if (f.ornate) Glow(cr, kCx, 17, 15, Hex(0xFFE8A0), 0.28);
     // Behind the body.
     if (v.Depth(kPi / 2) < -0.05) Arm(cr, f, v, false, half);
     if (v.Depth(-kPi / 2) < -0.05) Arm(cr, f, v, true, half);
     if (!back_view) {
         if (f.cape) Cape(cr, f, v, half);
-        HairBehind(cr, f, v);
+        head_space([&] { HairBehind(cr, f, v); });
     }
     Legs(cr, f, v);
     Torso(cr, f, v, half);
     if (back_view) {
         if (f.cape) Cape(cr, f, v, half);
-        HairBehind(cr, f, v);
+        head_space([&] { HairBehind(cr, f, v); });
     }
-    // Head.
-    cairo_arc(cr, kCx, kHeadY, kHeadR, 0, 2 * kPi);
-    Ink(cr, f.skin, 1.5);
-    if (f.headgear != Headgear::Hood) Face(cr, f, v);
-    if (f.headgear != Headgear::Helmet && f.headgear != Headgear::Hood) HairCap(cr, f, v);
-    if (f.headgear == Headgear::Hood && v.Depth(0) > 0.05) Face(cr, f, v);
-    Headgear(cr, f, v);
+    head_space([&] {
+        cairo_arc(cr, kCx, kHeadY, kHeadR, 0, 2 * kPi);
+        Ink(cr, f.skin, 1.5);
+        if (f.headgear != Headgear::Hood) Face(cr, f, v);
+        if (f.headgear != Headgear::Helmet && f.headgear != Headgear::Hood) HairCap(cr, f, v);
+        if (f.headgear == Headgear::Hood && v.Depth(0) > 0.05) Face(cr, f, v);
+        if (f.goggles && f.headgear != Headgear::Hood && f.headgear != Headgear::Helmet)
+            Goggles(cr, v);
+        Headgear(cr, f, v);
+    });
     // The arms in front.
     if (v.Depth(kPi / 2) >= -0.05) Arm(cr, f, v, false, half);
     if (v.Depth(-kPi / 2) >= -0.05) Arm(cr, f, v, true, half);
@@ -716,9 +623,19 @@ void Slime(cairo_t* cr, const FigureLook& f, const View& v) {
 
 }  // namespace
 
+}  // namespace art::figure
+
+namespace art {
+
 void DrawFigure(cairo_t* cr, const FigureLook& look, double heading) {
+    using namespace figure;
     const View v{heading * kDeg};
     cairo_save(cr);
+    if (look.creature == Creature::Person && look.build == Build::Small) {
+        cairo_translate(cr, kCx, kGround);
+        cairo_scale(cr, kChildScale, kChildScale);
+        cairo_translate(cr, -kCx, -kGround);
+    }
     Ellipse(cr, kCx, kGround, 8, 2.3);
     SetColor(cr, Hex(0x000000), 0.3);
     cairo_fill(cr);

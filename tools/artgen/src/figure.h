@@ -33,7 +33,11 @@ struct FigureLook {
     int off_hand = -1;  // second kind: 0 gives a shield, 4 a book, 5 a spirit flame
     Build build = Build::Normal;
     bool beard = false;
-    bool ornate = false;  // gold edging and a faint aura for the hero jobs
+    bool ornate = false;    // gold edging and a faint aura for the hero jobs
+    bool huge = false;      // the main-hand weapon oversized: a great hammer, a great sword
+    bool aura = false;      // a halo and rising wisps in the trim colour behind the figure
+    bool spectral = false;  // no legs: the body fades into tatters; the eyes glow
+    bool goggles = false;   // a pair of goggles pushed up on the forehead
 };
 
 // Draws the figure into the 32 x 32 box at the origin. `heading` is in degrees: 0 faces

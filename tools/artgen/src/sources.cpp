@@ -170,7 +170,10 @@ std::vector<Person> ParsePortraits(const CsvRows& rows) {
         p.weapon = ToInt(cell(11), -1);
         if (p.weapon > 5) p.weapon = -1;
         const std::string& build = cell(12);
-        p.build = build == "slim" ? Build::Slim : build == "big" ? Build::Big : Build::Normal;
+        p.build = build == "slim"    ? Build::Slim
+                  : build == "big"   ? Build::Big
+                  : build == "small" ? Build::Small
+                                     : Build::Normal;
         people.push_back(std::move(p));
     }
     return people;

@@ -31,7 +31,8 @@ struct JobInfo {
 
 enum class HairStyle { Short, Long, Ponytail, Spiky, Bob, Twintail, Bald, Swept, Braid, Wild, Bun };
 enum class Age { Child, Young, Adult, Old };
-enum class Build { Slim, Normal, Big };
+// Small is a child's figure: a head shorter than a grown-up's, with a larger head.
+enum class Build { Slim, Normal, Big, Small };
 
 // One row of content/art/portraits.csv.
 struct Person {

@@ -148,6 +148,12 @@ FigureLook PersonLook(const Person& p) {
     }
     f.beard = p.Has("beard");
     f.ornate = p.Has("ornate");
+    f.huge = p.Has("huge");
+    f.aura = p.Has("aura");
+    f.spectral = p.Has("spectral");
+    f.goggles = p.Has("goggles");
+    // A child stays a child whatever it carries (a hammer would make it big).
+    if (p.build == Build::Small) f.build = Build::Small;
     return f;
 }
 

@@ -81,7 +81,14 @@ class ArtgenTest : public ::testing::Test {
         WriteFile(
             content / "art/portraits.csv",
             "# comment\n7,1,f,young,long,C8382E,2F7A4A,FBE0CA,2E5A9E,E8C860,circlet,0,normal\n"
-            "8,0,m,old,bald,888888,333333,EAC8AA,6A6A7A,D8B860,beard+hood,-1,big\n");
+            "8,0,m,old,bald,888888,333333,EAC8AA,6A6A7A,D8B860,beard+hood,-1,big\n"
+            // One grown-up and the same person with one feature each (FeaturesChangeTheFigure).
+            "20,1,m,adult,short,6A4A2A,3A5A8A,F0D0B0,3A5A9A,D8B860,light,0,normal\n"
+            "21,1,m,adult,short,6A4A2A,3A5A8A,F0D0B0,3A5A9A,D8B860,light,0,small\n"
+            "22,1,m,adult,short,6A4A2A,3A5A8A,F0D0B0,3A5A9A,D8B860,light+huge,0,normal\n"
+            "23,1,m,adult,short,6A4A2A,3A5A8A,F0D0B0,3A5A9A,D8B860,light+aura,0,normal\n"
+            "24,1,m,adult,short,6A4A2A,3A5A8A,F0D0B0,3A5A9A,D8B860,light+spectral,0,normal\n"
+            "25,1,m,adult,short,6A4A2A,3A5A8A,F0D0B0,3A5A9A,D8B860,light+goggles,0,normal\n");
         failures_ = art::Generate(content, root_ / "out", 2);
     }
     static void TearDownTestSuite() {
@@ -214,6 +221,84 @@ TEST_F(ArtgenTest, StretchedWindowTilesAreUniformAlongTheStretch) {
             for (int x = 2; x < w - 2; ++x)
                 EXPECT_GE(static_cast<int>(Pixel(body.get(), x, y) >> 24), 244) << x << "," << y;
     }
+}
+
+// What a picture's pixels add up to, over the box x0..x1 (exclusive), y0..y1.
+struct Coverage {
+    int top = -1, bottom = -1;  // first and last row with an opaque pixel
+    int opaque = 0;             // pixels with alpha >= 128
+    int faint = 0;              // pixels with 0 < alpha < 128
+    int opaque_low = 0;         // opaque pixels in the lowest five rows (feet and hem)
+};
+Coverage Measure(cairo_surface_t* s, int x0, int x1) {
+    Coverage c;
+    const int h = cairo_image_surface_get_height(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t a = Pixel(s, x, y) >> 24;
+            if (a >= 128) {
+                if (c.top < 0) c.top = y;
+                c.bottom = y;
+                ++c.opaque;
+                if (y >= h - 5) ++c.opaque_low;
+            } else if (a > 0) {
+                ++c.faint;
+            }
+        }
+    return c;
+}
+
+Surface Load(const fs::path& png) {
+    Surface s(cairo_image_surface_create_from_png(png.c_str()));
+    EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << png;
+    return s;
+}
+
+TEST_F(ArtgenTest, FeaturesChangeTheFigure) {
+    ASSERT_EQ(failures_, 0);
+    // The facing-the-viewer frame (the fourth) of person 20 and of each variant of it.
+    auto front = [](int n) {
+        const Surface s = Load(Graph("ch/ps_" + std::to_string(n) + ".png"));
+        return Measure(s.get(), 96, 128);
+    };
+    const Coverage adult = front(20);
+    ASSERT_GT(adult.opaque, 100);
+    struct Case {
+        int row;
+        const char* what;
+        bool (*holds)(const Coverage& adult, const Coverage& variant);
+    };
+    const std::vector<Case> cases = {
+        {21, "a child stands on the same ground, clearly shorter",
+         [](const Coverage& a, const Coverage& v) {
+             return std::abs(v.bottom - a.bottom) <= 1 &&
+                    (v.bottom - v.top) * 100 < (a.bottom - a.top) * 88;
+         }},
+        {22, "a great sword covers more than a sword",
+         [](const Coverage& a, const Coverage& v) { return v.opaque > a.opaque + 15; }},
+        {23, "an aura glows round the figure",
+         [](const Coverage& a, const Coverage& v) { return v.faint > a.faint + 150; }},
+        {24, "a spectre has no legs or boots",
+         [](const Coverage& a, const Coverage& v) {
+             return v.opaque_low * 2 < a.opaque_low && v.top == a.top;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(c.holds(adult, front(c.row)));
+    }
+}
+
+TEST_F(ArtgenTest, GogglesSitOnTheForeheadOnly) {
+    ASSERT_EQ(failures_, 0);
+    const Surface plain = Load(Graph("fc/face_20_0.png"));
+    const Surface goggles = Load(Graph("fc/face_25_0.png"));
+    int above = 0, below = 0;
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 192; ++x)
+            if (Pixel(plain.get(), x, y) != Pixel(goggles.get(), x, y)) ++(y < 90 ? above : below);
+    EXPECT_GT(above, 500);
+    EXPECT_EQ(below, 0);
 }
 
 TEST(ArtgenSources, MissingTablesFallBackToBuiltInLists) {
