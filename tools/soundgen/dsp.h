@@ -17,6 +17,10 @@ inline double Seconds(int i) { return static_cast<double>(i) / kSampleRate; }
 
 using Mono = std::vector<float>;
 
+struct Stereo {
+    Mono left, right;
+};
+
 int SamplesFor(double seconds);
 double MidiToHz(double midi);  // 69 = A4 = 440 Hz
 double Cents(double cents);    // frequency ratio of an interval in cents

@@ -79,10 +79,6 @@ struct Piece {
     std::uint64_t seed = 1;
 };
 
-struct Stereo {
-    Mono left, right;
-};
-
 // Renders one period of the loop; every tail that runs past the end is folded back onto
 // the start, so playing the result end-to-end is seamless. Throws std::runtime_error on a
 // malformed score.
