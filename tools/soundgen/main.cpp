@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -40,12 +41,30 @@ struct Written {
     std::string name;
     Level level;
     std::size_t frames = 0;
+    std::vector<Written> sections;  // of a music piece, in playing order
 };
 
-void Report(const Written& w) {
+void Report(const Written& w, const char* indent = "") {
     const auto db = [](double v) { return v > 0.0 ? 20.0 * std::log10(v) : -120.0; };
-    std::printf("%-12s %6.2f s  peak %6.1f dB  rms %6.1f dB\n", w.name.c_str(),
+    std::printf("%s%-*s %6.2f s  peak %6.1f dB  rms %6.1f dB\n", indent,
+                24 - static_cast<int>(std::strlen(indent)), w.name.c_str(),
                 static_cast<double>(w.frames) / kSampleRate, db(w.level.peak), db(w.level.rms));
+    for (const Written& section : w.sections) Report(section, "    ");
+}
+
+// The level of each section, to see that a piece breathes without holes or blasts.
+std::vector<Written> SectionLevels(const Piece& piece, const Stereo& audio) {
+    std::vector<Written> out;
+    const std::size_t bar = static_cast<std::size_t>(piece.steps_per_bar) * piece.StepSamples();
+    std::size_t at = 0;
+    for (const Section& section : piece.sections) {
+        const std::size_t n = section.bars * bar;
+        const Mono left(audio.left.begin() + at, audio.left.begin() + at + n);
+        const Mono right(audio.right.begin() + at, audio.right.begin() + at + n);
+        out.push_back({section.name, Measure(left, right), n, {}});
+        at += n;
+    }
+    return out;
 }
 
 // Music is most of the work. Two workers share the pieces: that halves the wall time on
@@ -69,7 +88,8 @@ std::vector<Written> WriteMusic(const fs::path& bgm_dir, const std::string& only
                 Master(audio, kMusicRms * piece.level);
                 WriteOgg(bgm_dir / (piece.name + ".ogg"), audio.left, audio.right,
                          kMusicQuality);
-                written[i] = {piece.name, Measure(audio.left, audio.right), audio.left.size()};
+                written[i] = {piece.name, Measure(audio.left, audio.right), audio.left.size(),
+                              SectionLevels(piece, audio)};
             } catch (...) {
                 errors[i] = std::current_exception();
             }
@@ -132,7 +152,7 @@ int main(int argc, char** argv) {
         if (only.empty()) RemoveStale(bgm_dir, written);
         for (const Effect& effect : only.empty() ? RenderEffects() : std::vector<Effect>{}) {
             WriteWav(se_dir / (effect.name + ".wav"), effect.samples, nullptr);
-            written.push_back({effect.name, Measure(effect.samples), effect.samples.size()});
+            written.push_back({effect.name, Measure(effect.samples), effect.samples.size(), {}});
         }
         if (stats) {
             for (const Written& w : written) Report(w);
