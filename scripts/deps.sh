@@ -8,7 +8,7 @@ VQ_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libjpeg-dev libpng-dev libfreetype-dev fonts-klee
-  lame
+  libvorbis-dev
   xvfb xauth xdotool imagemagick libx11-dev
   dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev

@@ -42,7 +42,7 @@ void ReadSoundTable(const char* table, const char* folder, int type, bool load_n
                                      grid.Number(row, 1), load_now);
     }
     if (type == kMusic && grid.Loaded())
-        Sounds().RegisterSound("data/audio/bgm/title.mp3", "title", kMusic, 255, false);
+        Sounds().RegisterSound("data/audio/bgm/title.ogg", "title", kMusic, 255, false);
 }
 
 void ReadFieldTypes() {

@@ -53,6 +53,7 @@ public:
     virtual int FontSize(Handle font) = 0;
 
     virtual Handle LoadSound(const std::string& path, int buffers) = 0;
+    virtual Handle LoadMusic(const std::string& path) = 0;
     virtual void DeleteSound(Handle sound) = 0;
     virtual void SetSoundVolume(Handle sound, int volume) = 0;
     virtual void PlaySound(Handle sound, bool loop) = 0;

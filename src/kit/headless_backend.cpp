@@ -1,6 +1,7 @@
 #include "kit/headless_backend.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -17,27 +18,51 @@ std::optional<std::string> ReadNative(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Length of a PCM WAV file in frames of 1/60 s, or 60 when it cannot be told.
+std::uint64_t LittleEndian(const std::string& bytes, size_t at, int width) {
+    std::uint64_t v = 0;
+    for (int i = width - 1; i >= 0; --i) v = (v << 8) | std::uint8_t(bytes[at + i]);
+    return v;
+}
+
+// Length of a PCM WAV file in frames of 1/60 s, or 0 when it cannot be told.
 int WavLengthFrames(const std::string& bytes) {
     if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
-        return 60;
-    auto le32 = [&](size_t at) {
-        return std::uint32_t(std::uint8_t(bytes[at])) | (std::uint32_t(std::uint8_t(bytes[at + 1])) << 8) |
-               (std::uint32_t(std::uint8_t(bytes[at + 2])) << 16) |
-               (std::uint32_t(std::uint8_t(bytes[at + 3])) << 24);
-    };
-    std::uint32_t byte_rate = 0;
+        return 0;
+    std::uint64_t byte_rate = 0;
     size_t at = 12;
     while (at + 8 <= bytes.size()) {
-        std::uint32_t size = le32(at + 4);
-        if (bytes.compare(at, 4, "fmt ") == 0 && at + 16 <= bytes.size()) byte_rate = le32(at + 16);
+        const std::uint64_t size = LittleEndian(bytes, at + 4, 4);
+        if (bytes.compare(at, 4, "fmt ") == 0 && at + 16 <= bytes.size())
+            byte_rate = LittleEndian(bytes, at + 16, 4);
         if (bytes.compare(at, 4, "data") == 0 && byte_rate > 0) {
-            std::uint64_t frames = std::uint64_t(size) * 60 / byte_rate;
+            std::uint64_t frames = size * 60 / byte_rate;
             return static_cast<int>(std::max<std::uint64_t>(1, frames));
         }
         at += 8 + size + (size & 1);
     }
-    return 60;
+    return 0;
+}
+
+// Length of an Ogg Vorbis file in frames of 1/60 s, or 0 when it cannot be told: the
+// sample rate from the first packet, the sample count from the last page's position.
+int OggLengthFrames(const std::string& bytes) {
+    constexpr size_t kPageHeader = 27;
+    if (bytes.size() < kPageHeader || bytes.compare(0, 4, "OggS") != 0) return 0;
+    const size_t packet = kPageHeader + std::uint8_t(bytes[26]);
+    if (packet + 16 > bytes.size() || bytes[packet] != 1 || bytes.compare(packet + 1, 6, "vorbis") != 0)
+        return 0;
+    const std::uint64_t rate = LittleEndian(bytes, packet + 12, 4);
+    const size_t last = bytes.rfind("OggS");
+    if (rate == 0 || last + kPageHeader > bytes.size()) return 0;
+    const std::uint64_t samples = LittleEndian(bytes, last + 6, 8);
+    if (samples == ~std::uint64_t{0}) return 0;  // a page on which no packet ends
+    return static_cast<int>(std::clamp<std::uint64_t>(samples * 60 / rate, 1, 1u << 30));
+}
+
+// How long a sound plays, in frames of 1/60 s; one second when the file does not say.
+int LengthFrames(const std::string& bytes) {
+    const int frames = std::max(WavLengthFrames(bytes), OggLengthFrames(bytes));
+    return frames > 0 ? frames : 60;
 }
 
 }  // namespace
@@ -158,7 +183,13 @@ Handle HeadlessBackend::LoadSound(const std::string& path, int) {
     auto bytes = ReadNative(path);
     if (!bytes || bytes->empty()) return kNoHandle;
     Handle h = NextHandle();
-    sounds_[h] = {path, 255, WavLengthFrames(*bytes)};
+    sounds_[h] = {path, 255, LengthFrames(*bytes)};
+    return h;
+}
+
+Handle HeadlessBackend::LoadMusic(const std::string& path) {
+    const Handle h = LoadSound(path, 1);
+    if (h != kNoHandle) sounds_[h].music = true;
     return h;
 }
 
@@ -172,6 +203,15 @@ void HeadlessBackend::SetSoundVolume(Handle sound, int volume) {
 void HeadlessBackend::PlaySound(Handle sound, bool loop) {
     auto it = sounds_.find(sound);
     if (it == sounds_.end()) return;
+    if (it->second.music) {
+        // One piece of music plays at a time, as on the real mixer.
+        for (auto& [handle, other] : sounds_) {
+            if (other.music && handle != sound) {
+                other.looping = false;
+                other.ends_at = 0;
+            }
+        }
+    }
     it->second.looping = loop;
     it->second.ends_at = frame_ + static_cast<std::uint64_t>(it->second.length_frames);
     sound_events_.push_back({SoundEvent::Kind::Play, sound, frame_, loop, it->second.volume});

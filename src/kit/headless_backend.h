@@ -86,6 +86,7 @@ public:
     int FontSize(Handle font) override;
 
     Handle LoadSound(const std::string& path, int buffers) override;
+    Handle LoadMusic(const std::string& path) override;
     void DeleteSound(Handle sound) override { sounds_.erase(sound); }
     void SetSoundVolume(Handle sound, int volume) override;
     void PlaySound(Handle sound, bool loop) override;
@@ -111,6 +112,7 @@ private:
         int length_frames = 60;
         int copies_playing = 0;
         bool looping = false;
+        bool music = false;  // streamed: starting it stops any other music
         std::uint64_t ends_at = 0;
     };
     Handle NextHandle() { return next_handle_++; }

@@ -197,6 +197,10 @@ Handle LoadSound(const std::string& path, int buffers) {
     return B() ? B()->LoadSound(Native(path), buffers) : kNoHandle;
 }
 
+Handle LoadMusic(const std::string& path) {
+    return B() ? B()->LoadMusic(Native(path)) : kNoHandle;
+}
+
 void DeleteSound(Handle sound) {
     if (sound != kNoHandle && B()) B()->DeleteSound(sound);
 }

@@ -108,6 +108,10 @@ int FontSize(Handle font);
 
 // Loads a sound that can play up to `buffers` overlapping copies. Returns -1 on failure.
 Handle LoadSound(const std::string& path, int buffers);
+// Opens a music piece, which is decoded while it plays instead of all at once: a long piece
+// starts at once and holds a few kilobytes instead of its whole length. One piece plays at
+// a time; starting one stops another. The handle takes the calls below like a sound's.
+Handle LoadMusic(const std::string& path);
 void DeleteSound(Handle sound);
 // Volume 0..255, applied to copies playing now and to later ones.
 void SetSoundVolume(Handle sound, int volume);

@@ -191,10 +191,13 @@ void Reverb::Process(const Mono& in, Mono& out_left, Mono& out_right, bool loop)
     out_left.assign(in.size(), 0.0f);
     out_right.assign(in.size(), 0.0f);
     Mono* outs[2] = {&out_left, &out_right};
+    // A loop first runs over its last 20 seconds (the longest tail has fallen 90 dB by
+    // then), so the start begins from the state the end leaves.
+    const std::size_t warm = std::min(in.size(), static_cast<std::size_t>(20 * kSampleRate));
     const int passes = loop ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
         const bool keep = pass == passes - 1;
-        for (std::size_t i = 0; i < in.size(); ++i) {
+        for (std::size_t i = keep ? 0 : in.size() - warm; i < in.size(); ++i) {
             const float x = in[i] * kInputGain;
             for (int side = 0; side < 2; ++side) {
                 float sum = 0.0f;

@@ -17,6 +17,10 @@ inline double Seconds(int i) { return static_cast<double>(i) / kSampleRate; }
 
 using Mono = std::vector<float>;
 
+struct Stereo {
+    Mono left, right;
+};
+
 int SamplesFor(double seconds);
 double MidiToHz(double midi);  // 69 = A4 = 440 Hz
 double Cents(double cents);    // frequency ratio of an interval in cents
@@ -148,8 +152,9 @@ class Reverb {
 public:
     Reverb(double room, double damp);
     // Mono in, stereo wet out, all the same length. With `loop` the input is treated as one
-    // period of an endless signal: the reverb runs over it twice and keeps the second pass,
-    // so the tail of the end flows into the start and the loop point stays seamless.
+    // period of an endless signal: the reverb first runs over the end of it and then over
+    // the whole, so the tail of the end flows into the start and the loop point stays
+    // seamless.
     void Process(const Mono& in, Mono& out_left, Mono& out_right, bool loop);
 
 private:

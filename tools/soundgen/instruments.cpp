@@ -46,6 +46,36 @@ Mono Ensemble(double hz, double gate, double vel, double cutoff, const Adsr& env
     return out;
 }
 
+// The ensemble with its loudness trembling twelve times a second: a bowed tremolo.
+Mono Tremolo(double hz, double gate, double vel, Rng& rng) {
+    Mono out = Ensemble(hz, gate, vel, std::min(hz * 6.0, 3000.0), Adsr{0.06, 0.4, 0.9, 0.3}, rng);
+    const double rate = rng.Range(11.0, 13.0);
+    for (int i = 0; i < static_cast<int>(out.size()); ++i)
+        out[i] = static_cast<float>(out[i] * (0.6 + 0.4 * Sine(rate * Seconds(i))));
+    return out;
+}
+
+// A narrow pulse, whose even harmonics a clarinet lacks, through a nose-like resonance
+// around 1.3 kHz.
+Mono Oboe(double hz, double gate, double vel, Rng& rng) {
+    const Adsr env{0.035, 0.3, 0.85, 0.08};
+    Phasor osc(rng.Uniform());
+    Svf lp, nose;
+    nose.Set(1300.0, 2.5);
+    double dt = hz / kSampleRate;
+    Mono out(SamplesFor(env.Length(gate)));
+    for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+        const double t = Seconds(i);
+        if (i % kControlRate == 0) {
+            dt = hz * Vibrato(t, 5.4, 0.005, 0.25) / kSampleRate;
+            lp.Set(std::min(hz * 7.0, 6000.0), 0.7);
+        }
+        const double s = lp.Low(Pulse(osc.Tick(dt), dt, 0.28) + 0.02 * rng.Bipolar());
+        out[i] = static_cast<float>((0.6 * s + 0.8 * nose.Band(s)) * env.At(t, gate) * vel);
+    }
+    return out;
+}
+
 // Three saws with a filter that opens on the attack, like a lip buzz settling.
 Mono Brass(double hz, double gate, double vel, double bright, double attack, Rng& rng) {
     const Adsr env{attack, 0.3, 0.75, 0.12};
@@ -426,6 +456,13 @@ Mono Render(Inst inst, double midi, double gate, double vel, Rng& rng) {
         case Inst::kDrone:
             return Ensemble(hz, gate, vel, std::min(hz * 3.0, 700.0), Adsr{0.9, 1.0, 0.9, 1.0},
                             rng);
+        case Inst::kSpiccato:
+            return Ensemble(hz, gate, vel, std::min(hz * 6.0, 4000.0), Adsr{0.008, 0.09, 0.3, 0.07},
+                            rng);
+        case Inst::kTremolo:
+            return Tremolo(hz, gate, vel, rng);
+        case Inst::kOboe:
+            return Oboe(hz, gate, vel, rng);
         case Inst::kChoir:
             return Choir(hz, gate, vel, rng);
         case Inst::kOrgan:
@@ -478,6 +515,8 @@ double HomeNote(Inst inst) {
             return 50.0;
         case Inst::kStrings:
         case Inst::kDrone:
+        case Inst::kSpiccato:
+        case Inst::kTremolo:
         case Inst::kChoir:
         case Inst::kOrgan:
             return 60.0;

@@ -12,10 +12,13 @@ enum class Inst {
     kHorn,        // warm, rounder brass
     kStrings,     // detuned string ensemble pad
     kDrone,       // dark, slow string pad
+    kSpiccato,    // string ensemble, short bowed notes for ostinatos
+    kTremolo,     // string ensemble, bowed fast and quivering
     kChoir,       // "ah" voices through formant filters
     kOrgan,       // drawbar organ
     kFlute,       // breathy sine-like lead
     kReed,        // clarinet-like hollow lead
+    kOboe,        // nasal double reed
     kViolin,      // solo bowed lead with vibrato
     kSquareLead,  // chiptune-flavoured pulse lead
     kSawLead,     // driven detuned saw lead

@@ -1,17 +1,20 @@
 // soundgen: synthesizes every music piece and sound effect of the game.
 //
-//   soundgen <out-dir> [--title-wav <path>] [--stats]
+//   soundgen <out-dir> [--stats] [--only <piece>]
 //
-// Writes <out-dir>/data/audio/se/<name>.wav and <out-dir>/data/audio/bgm/<name>.wav. The
-// title theme ships as MP3, so it goes to --title-wav (default: title.wav in the system
-// temporary folder) for the build to encode. --stats prints length, peak and RMS of each
-// file. Output depends on nothing but this program: every random choice is seeded.
+// Writes <out-dir>/data/audio/se/<name>.wav and <out-dir>/data/audio/bgm/<name>.ogg, and
+// removes whatever else lies in the music folder (a piece renamed or dropped, an older
+// format), so the runtime tree holds only what the game plays. --stats prints length, peak
+// and RMS of each file. --only renders one music piece and nothing else, for composing.
+// Output depends on nothing but this program: every random choice is seeded.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "instruments.h"
 #include "music.h"
 #include "score.h"
+#include "ogg_writer.h"
 #include "wav_writer.h"
 
 namespace fs = std::filesystem;
@@ -29,25 +33,49 @@ namespace {
 
 // Common loudness of the music, about -17 dBFS RMS, leaving room for the peaks.
 constexpr double kMusicRms = 0.14;
-const char* const kTitle = "title";
+// Vorbis quality 0.3, about 112 kbit/s: synthesized strings, noise and reverb tails keep
+// their air; lower settings smear the hats and the reverb.
+constexpr double kMusicQuality = 0.3;
 
 struct Written {
     std::string name;
     Level level;
     std::size_t frames = 0;
+    std::vector<Written> sections;  // of a music piece, in playing order
 };
 
-void Report(const Written& w) {
+void Report(const Written& w, const char* indent = "") {
     const auto db = [](double v) { return v > 0.0 ? 20.0 * std::log10(v) : -120.0; };
-    std::printf("%-12s %6.2f s  peak %6.1f dB  rms %6.1f dB\n", w.name.c_str(),
+    std::printf("%s%-*s %6.2f s  peak %6.1f dB  rms %6.1f dB\n", indent,
+                24 - static_cast<int>(std::strlen(indent)), w.name.c_str(),
                 static_cast<double>(w.frames) / kSampleRate, db(w.level.peak), db(w.level.rms));
+    for (const Written& section : w.sections) Report(section, "    ");
+}
+
+// The level of each section, to see that a piece breathes without holes or blasts.
+std::vector<Written> SectionLevels(const Piece& piece, const Stereo& audio) {
+    std::vector<Written> out;
+    const std::size_t bar = static_cast<std::size_t>(piece.steps_per_bar) * piece.StepSamples();
+    std::size_t at = 0;
+    for (const Section& section : piece.sections) {
+        const std::size_t n = section.bars * bar;
+        const Mono left(audio.left.begin() + at, audio.left.begin() + at + n);
+        const Mono right(audio.right.begin() + at, audio.right.begin() + at + n);
+        out.push_back({section.name, Measure(left, right), n, {}});
+        at += n;
+    }
+    return out;
 }
 
 // Music is most of the work. Two workers share the pieces: that halves the wall time on
 // the build machine without crowding out a parallel compile. Each piece is independent and
 // seeded on its own, so the files do not depend on which worker rendered them.
-std::vector<Written> WriteMusic(const fs::path& bgm_dir, const fs::path& title_wav) {
-    const std::vector<Piece> pieces = MusicPieces();
+std::vector<Written> WriteMusic(const fs::path& bgm_dir, const std::string& only) {
+    std::vector<Piece> pieces = MusicPieces();
+    if (!only.empty()) {
+        std::erase_if(pieces, [&](const Piece& p) { return p.name != only; });
+        if (pieces.empty()) throw std::runtime_error("no music piece is called " + only);
+    }
     const Orchestra band;
     std::vector<Written> written(pieces.size());
     std::vector<std::exception_ptr> errors(pieces.size());
@@ -58,10 +86,10 @@ std::vector<Written> WriteMusic(const fs::path& bgm_dir, const fs::path& title_w
                 const Piece& piece = pieces[i];
                 Stereo audio = Arrange(piece, band);
                 Master(audio, kMusicRms * piece.level);
-                const fs::path path =
-                    piece.name == kTitle ? title_wav : bgm_dir / (piece.name + ".wav");
-                WriteWav(path, audio.left, &audio.right);
-                written[i] = {piece.name, Measure(audio.left, audio.right), audio.left.size()};
+                WriteOgg(bgm_dir / (piece.name + ".ogg"), audio.left, audio.right,
+                         kMusicQuality);
+                written[i] = {piece.name, Measure(audio.left, audio.right), audio.left.size(),
+                              SectionLevels(piece, audio)};
             } catch (...) {
                 errors[i] = std::current_exception();
             }
@@ -78,8 +106,19 @@ std::vector<Written> WriteMusic(const fs::path& bgm_dir, const fs::path& title_w
     return written;
 }
 
+// Everything in the music folder that this run did not write.
+void RemoveStale(const fs::path& bgm_dir, const std::vector<Written>& written) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(bgm_dir)) {
+        const std::string file = entry.path().filename().string();
+        const bool ours = std::any_of(written.begin(), written.end(), [&](const Written& w) {
+            return file == w.name + ".ogg";
+        });
+        if (!ours) fs::remove_all(entry.path());
+    }
+}
+
 int Usage() {
-    std::fprintf(stderr, "usage: soundgen <out-dir> [--title-wav <path>] [--stats]\n");
+    std::fprintf(stderr, "usage: soundgen <out-dir> [--stats] [--only <piece>]\n");
     return 2;
 }
 
@@ -88,13 +127,13 @@ int Usage() {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     fs::path out_dir;
-    fs::path title_wav;
+    std::string only;
     bool stats = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--stats") {
             stats = true;
-        } else if (args[i] == "--title-wav" && i + 1 < args.size()) {
-            title_wav = args[++i];
+        } else if (args[i] == "--only" && i + 1 < args.size()) {
+            only = args[++i];
         } else if (!args[i].empty() && args[i][0] != '-' && out_dir.empty()) {
             out_dir = args[i];
         } else {
@@ -104,17 +143,16 @@ int main(int argc, char** argv) {
     if (out_dir.empty()) return Usage();
 
     try {
-        if (title_wav.empty()) title_wav = fs::temp_directory_path() / "title.wav";
         const fs::path se_dir = out_dir / "data" / "audio" / "se";
         const fs::path bgm_dir = out_dir / "data" / "audio" / "bgm";
         fs::create_directories(se_dir);
         fs::create_directories(bgm_dir);
-        if (title_wav.has_parent_path()) fs::create_directories(title_wav.parent_path());
 
-        std::vector<Written> written = WriteMusic(bgm_dir, title_wav);
-        for (const Effect& effect : RenderEffects()) {
+        std::vector<Written> written = WriteMusic(bgm_dir, only);
+        if (only.empty()) RemoveStale(bgm_dir, written);
+        for (const Effect& effect : only.empty() ? RenderEffects() : std::vector<Effect>{}) {
             WriteWav(se_dir / (effect.name + ".wav"), effect.samples, nullptr);
-            written.push_back({effect.name, Measure(effect.samples), effect.samples.size()});
+            written.push_back({effect.name, Measure(effect.samples), effect.samples.size(), {}});
         }
         if (stats) {
             for (const Written& w : written) Report(w);

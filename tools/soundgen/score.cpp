@@ -212,55 +212,99 @@ bool IsPlucked(Inst inst) {
            inst == Inst::kEPiano;
 }
 
+// What makes two notes sound alike: rendered once, placed many times.
+struct NoteKey {
+    bool drum = false;
+    int voice = 0;    // Inst or Drum
+    int midi = 0;
+    int length = 0;   // held samples
+    int strength = 0; // velocity in 64ths (drums: one of a few takes, levelled by peak)
+    auto operator<=>(const NoteKey&) const = default;
+};
+
+// One use of a note: where it goes and how loud, through which part.
+struct Placement {
+    NoteKey key;
+    long at = 0;          // sample
+    double level = 1.0;   // the player's unevenness, on top of the part's gain
+    const Part* part = nullptr;
+};
+
+constexpr int kDrumTakes = 4;
+
 class Arranger {
 public:
     Arranger(const Piece& piece, const Orchestra& band)
         : piece_(piece),
           band_(band),
           rng_(piece.seed),
-          step_len_(static_cast<int>(std::lround(kSampleRate * 60.0 / (piece.bpm * 4.0)))),
-          total_steps_(piece.bars * piece.steps_per_bar) {
-        chords_ = ParseChords(piece.chords, piece.steps_per_bar, piece.name + " chords");
-        int covered = 0;
-        for (std::size_t i = 0; i < chords_.size(); ++i) {
-            for (int s = 0; s < chords_[i].length; ++s) chord_at_.push_back(static_cast<int>(i));
-            covered += chords_[i].length;
-        }
-        if (covered != total_steps_) {
-            Fail(piece.name, "chords cover " + std::to_string(covered) + " steps, the loop has " +
-                                 std::to_string(total_steps_));
-        }
-        const auto n = static_cast<std::size_t>(total_steps_) * step_len_;
+          step_len_(piece.StepSamples()) {
+        if (piece.sections.empty()) Fail(piece.name, "no sections");
+        const auto n = piece.Samples();
         out_.left.assign(n, 0.0f);
         out_.right.assign(n, 0.0f);
         send_.assign(n, 0.0f);
     }
 
     Stereo Run() {
-        for (std::size_t i = 0; i < piece_.parts.size(); ++i) {
-            const Part& part = piece_.parts[i];
-            const std::string where = piece_.name + " part " + std::to_string(i + 1);
-            if (part.kind == PartKind::kBeat) {
-                Drums(part, where);
-            } else {
-                for (const Event& e : Events(part, where)) PlayEvent(part, e);
-            }
+        int start = 0;
+        for (const Section& section : piece_.sections) {
+            Place(section, start);
+            start += section.bars * piece_.steps_per_bar;
         }
+        Perform();
         AddReverb();
         RemoveDc();
         return std::move(out_);
     }
 
 private:
-    std::vector<Event> Events(const Part& part, const std::string& where) {
+    // Events of every part of a section, in steps from the section's start.
+    void Place(const Section& section, int start) {
+        const std::string where = piece_.name + " " + section.name;
+        const int bar = piece_.steps_per_bar;
+        const int steps = section.bars * bar;
+        if (section.bars <= 0) Fail(where, "no bars");
+        chords_ = ParseChords(section.chords, bar, where + " chords");
+        for (Chord& c : chords_) {
+            c.root = (c.root + section.transpose % 12 + 12) % 12;
+            c.bass = (c.bass + section.transpose % 12 + 12) % 12;
+        }
+        chord_at_.clear();
+        for (std::size_t i = 0; i < chords_.size(); ++i)
+            chord_at_.insert(chord_at_.end(), static_cast<std::size_t>(chords_[i].length),
+                             static_cast<int>(i));
+        if (static_cast<int>(chord_at_.size()) != steps) {
+            Fail(where, "chords cover " + std::to_string(chord_at_.size()) +
+                            " steps, the section has " + std::to_string(steps));
+        }
+        for (std::size_t i = 0; i < section.parts.size(); ++i) {
+            const Part& part = section.parts[i];
+            const std::string at = where + " part " + std::to_string(i + 1);
+            if (part.kind == PartKind::kBeat) {
+                Drums(part, steps, start, at);
+                continue;
+            }
+            std::vector<Event> events = Events(part, steps, at);
+            for (Event& e : events) {
+                if (part.kind == PartKind::kLine) e.midi += section.transpose;
+                const double swell =
+                    part.swell_from + (part.swell_to - part.swell_from) * e.step / steps;
+                e.velocity *= swell;
+                e.step += start;
+                Add(part, e);
+            }
+        }
+    }
+
+    std::vector<Event> Events(const Part& part, int steps, const std::string& where) {
         switch (part.kind) {
             case PartKind::kLine: {
                 int total = 0;
-                std::vector<Event> events =
-                    ParseLine(part.text, piece_.steps_per_bar, total, where);
-                if (total != total_steps_) {
-                    Fail(where, "notes last " + std::to_string(total) + " steps, the loop has " +
-                                    std::to_string(total_steps_));
+                std::vector<Event> events = ParseLine(part.text, piece_.steps_per_bar, total, where);
+                if (total != steps) {
+                    Fail(where, "notes last " + std::to_string(total) + " steps, the section has " +
+                                    std::to_string(steps));
                 }
                 for (Event& e : events) {
                     e.velocity = Accent(e.step, piece_.steps_per_bar);
@@ -277,21 +321,21 @@ private:
                 return events;
             }
             default:
-                return Patterned(part, where);
+                return Patterned(part, steps, where);
         }
     }
 
     // Stab, Arp and Bass: one pattern character per step.
-    std::vector<Event> Patterned(const Part& part, const std::string& where) {
+    std::vector<Event> Patterned(const Part& part, int steps, const std::string& where) {
         const std::string pattern = Strip(part.text);
         if (pattern.empty()) Fail(where, "empty pattern");
         std::vector<Event> events;
-        for (int s = 0; s < total_steps_; ++s) {
+        for (int s = 0; s < steps; ++s) {
             const char c = pattern[s % pattern.size()];
             if (c == '.' || c == '-') continue;
             const Chord& chord = chords_[chord_at_[s]];
             int length = 1;
-            while (s + length < total_steps_ && pattern[(s + length) % pattern.size()] == '.' &&
+            while (s + length < steps && pattern[(s + length) % pattern.size()] == '.' &&
                    chord_at_[s + length] == chord_at_[s]) {
                 ++length;
             }
@@ -321,17 +365,24 @@ private:
         return events;
     }
 
-    void PlayEvent(const Part& part, const Event& e) {
-        const double gate = e.length * step_len_ * part.gate / kSampleRate;
-        const double vel = std::clamp(e.velocity * (1.0 + 0.05 * rng_.Bipolar()), 0.0, 1.0);
-        const Mono note = band_.Play(part.inst, e.midi + part.transpose, gate, vel, rng_);
-        Mix(note, e.step, e.delay, part);
+    long SampleOf(int step, double delay) const {
+        return static_cast<long>(step) * step_len_ + std::lround(delay * kSampleRate);
     }
 
-    void Drums(const Part& part, const std::string& where) {
+    void Add(const Part& part, const Event& e) {
+        NoteKey key;
+        key.voice = static_cast<int>(part.inst);
+        key.midi = e.midi + part.transpose;
+        key.length = static_cast<int>(std::lround(e.length * step_len_ * part.gate));
+        key.strength = static_cast<int>(std::lround(std::clamp(e.velocity, 0.0, 1.0) * 64.0));
+        const double unevenness = 1.0 + 0.05 * rng_.Bipolar();
+        placements_.push_back({key, SampleOf(e.step, e.delay), unevenness, &part});
+    }
+
+    void Drums(const Part& part, int steps, int start, const std::string& where) {
         const std::string pattern = Strip(part.text);
         if (pattern.empty()) Fail(where, "empty pattern");
-        for (int s = 0; s < total_steps_; ++s) {
+        for (int s = 0; s < steps; ++s) {
             const char c = pattern[s % pattern.size()];
             double vel = 0.0;
             switch (c) {
@@ -350,19 +401,49 @@ private:
                     Fail(where, std::string("bad drum mark '") + c + "'");
             }
             vel *= 1.0 + 0.04 * rng_.Bipolar();
-            Mix(band_.Hit(part.drum, vel, rng_), s, 0.0, part);
+            vel *= part.swell_from + (part.swell_to - part.swell_from) * s / steps;
+            NoteKey key;
+            key.drum = true;
+            key.voice = static_cast<int>(part.drum);
+            key.strength = static_cast<int>(rng_.Next() % kDrumTakes);
+            placements_.push_back({key, SampleOf(start + s, 0.0), vel, &part});
         }
     }
 
-    // Adds a note at a step, wrapping whatever runs past the loop end onto its start.
-    void Mix(const Mono& note, int step, double delay, const Part& part) {
+    // Each distinct note is synthesized once, from a noise seed of its own, and mixed in
+    // wherever it is placed; then it is dropped, so memory holds one note at a time.
+    void Perform() {
+        std::stable_sort(placements_.begin(), placements_.end(),
+                         [](const Placement& a, const Placement& b) { return a.key < b.key; });
+        for (std::size_t i = 0; i < placements_.size();) {
+            const NoteKey& key = placements_[i].key;
+            Rng rng(piece_.seed * 0x9E3779B97F4A7C15ULL ^
+                    (static_cast<std::uint64_t>(key.voice) << 48) ^
+                    (static_cast<std::uint64_t>(key.midi) << 40) ^
+                    (static_cast<std::uint64_t>(key.length) << 8) ^
+                    static_cast<std::uint64_t>(key.strength) ^ (key.drum ? 1ULL << 63 : 0));
+            const Mono note =
+                key.drum ? band_.Hit(static_cast<Drum>(key.voice), 1.0, rng)
+                         : band_.Play(static_cast<Inst>(key.voice), key.midi,
+                                      static_cast<double>(key.length) / kSampleRate,
+                                      key.strength / 64.0, rng);
+            for (; i < placements_.size() && placements_[i].key == key; ++i) {
+                const Placement& p = placements_[i];
+                Mix(note, p.at, p.level, *p.part);
+            }
+        }
+        placements_.clear();
+    }
+
+    // Adds a note at a sample, wrapping whatever runs past the loop end onto its start.
+    void Mix(const Mono& note, long at, double level, const Part& part) {
         const auto n = static_cast<long>(out_.left.size());
-        long pos = static_cast<long>(step) * step_len_ + std::lround(delay * kSampleRate);
-        pos = ((pos % n) + n) % n;
+        long pos = ((at % n) + n) % n;
         const double angle = (std::clamp(part.pan, -1.0, 1.0) + 1.0) * kPi / 4.0;
-        const auto gl = static_cast<float>(part.gain * std::sqrt(2.0) * std::cos(angle));
-        const auto gr = static_cast<float>(part.gain * std::sqrt(2.0) * std::sin(angle));
-        const auto gs = static_cast<float>(part.gain * part.send);
+        const double g = part.gain * level;
+        const auto gl = static_cast<float>(g * std::sqrt(2.0) * std::cos(angle));
+        const auto gr = static_cast<float>(g * std::sqrt(2.0) * std::sin(angle));
+        const auto gs = static_cast<float>(g * part.send);
         for (float s : note) {
             out_.left[pos] += gl * s;
             out_.right[pos] += gr * s;
@@ -398,9 +479,9 @@ private:
     const Orchestra& band_;
     Rng rng_;
     int step_len_;
-    int total_steps_;
-    std::vector<Chord> chords_;
-    std::vector<int> chord_at_;
+    std::vector<Chord> chords_;   // of the section being placed
+    std::vector<int> chord_at_;   // chord index of each step of that section
+    std::vector<Placement> placements_;
     Stereo out_;
     Mono send_;
 };
@@ -448,6 +529,21 @@ Part Beat(Drum drum, std::string pattern) {
     p.drum = drum;
     p.text = std::move(pattern);
     return p;
+}
+
+int Piece::Bars() const {
+    int bars = 0;
+    for (const Section& s : sections) bars += s.bars;
+    return bars;
+}
+
+int Piece::StepSamples() const {
+    return static_cast<int>(std::lround(kSampleRate * 60.0 / (bpm * 4.0)));
+}
+
+std::size_t Piece::Samples() const {
+    return static_cast<std::size_t>(Bars()) * static_cast<std::size_t>(steps_per_bar) *
+           static_cast<std::size_t>(StepSamples());
 }
 
 Stereo Arrange(const Piece& piece, const Orchestra& band) { return Arranger(piece, band).Run(); }

@@ -166,10 +166,17 @@ void SdlBackend::Impl::ReleaseAll() {
         if (f.outline) TTF_CloseFont(f.outline);
     }
     fonts.clear();
-    if (audio_up) Mix_HaltChannel(-1);
+    if (audio_up) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     for (auto& [h, s] : sounds)
         if (s.chunk) Mix_FreeChunk(s.chunk);
     sounds.clear();
+    for (auto& [h, s] : music)
+        if (s.music) Mix_FreeMusic(s.music);
+    music.clear();
+    music_playing = 0;
 }
 
 void SdlBackend::Shutdown() {

@@ -61,6 +61,7 @@ public:
     int FontSize(Handle font) override;
 
     Handle LoadSound(const std::string& path, int buffers) override;
+    Handle LoadMusic(const std::string& path) override;
     void DeleteSound(Handle sound) override;
     void SetSoundVolume(Handle sound, int volume) override;
     void PlaySound(Handle sound, bool loop) override;

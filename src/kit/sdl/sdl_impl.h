@@ -49,6 +49,12 @@ struct SdlSound {
     std::vector<int> channels;  // channels this sound was last started on
 };
 
+// A music piece, streamed from its file by the mixer while it plays.
+struct SdlMusic {
+    Mix_Music* music = nullptr;
+    int volume = 255;
+};
+
 struct TextKey {
     Handle font;
     Color color;
@@ -85,6 +91,8 @@ struct SdlBackend::Impl {
     std::map<Handle, SdlPicture> pictures;
     std::map<Handle, SdlFont> fonts;
     std::map<Handle, SdlSound> sounds;
+    std::map<Handle, SdlMusic> music;
+    Handle music_playing = 0;  // the piece last started and not stopped since
     std::vector<std::string> font_files;
     std::unordered_map<TextKey, CachedText, TextKeyHash> text_cache;
     // The software renderer blends a stretched picture pixel by pixel without any fast

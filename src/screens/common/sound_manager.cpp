@@ -6,6 +6,10 @@ namespace {
 // Every sound can play up to three overlapping copies.
 constexpr int kPlaybackBuffers = 3;
 bool Loaded(const SoundEntry& e) { return e.handle != 0 && e.handle != kit::kNoHandle; }
+// Music streams from its file while it plays; an effect is decoded once, whole.
+kit::Handle Load(const SoundEntry& e) {
+    return e.type == kMusic ? kit::LoadMusic(e.path) : kit::LoadSound(e.path, kPlaybackBuffers);
+}
 }  // namespace
 
 SoundManager::~SoundManager() { UnloadAll(-1); }
@@ -18,7 +22,7 @@ void SoundManager::RegisterSound(const std::string& path, const std::string& nam
     e.base_volume = std::clamp(base_volume, 0, 255);
     if (load_now) {
         Unload(e);
-        e.handle = kit::LoadSound(path, kPlaybackBuffers);
+        e.handle = Load(e);
     }
 }
 
@@ -30,7 +34,7 @@ bool SoundManager::IsPlaying(const std::string& name) {
 void SoundManager::Preload(const std::string& name) {
     auto it = sounds_.find(name);
     if (it == sounds_.end() || it->second.handle != 0) return;
-    it->second.handle = kit::LoadSound(it->second.path, kPlaybackBuffers);
+    it->second.handle = Load(it->second);
 }
 
 int SoundManager::VolumeFor(const SoundEntry& e) const {
